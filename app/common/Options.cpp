@@ -1,0 +1,102 @@
+#include "app/common/Options.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+
+namespace app {
+
+namespace {
+
+bool ParseLong(const std::string& text, long& out) {
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(first, last, out);
+    return ec == std::errc() && ptr == last;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    long lw = 0, lh = 0;
+    if (!ParseLong(text.substr(0, x), lw) || !ParseLong(text.substr(x + 1), lh)) return false;
+    if (lw <= 0 || lh <= 0 || lw > 16384 || lh > 16384) return false;
+    w = static_cast<int>(lw);
+    h = static_cast<int>(lh);
+    return true;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: monling-run [options]\n"
+           "  --headless          run without a window (also when no display exists)\n"
+           "  --frames N          run N frames, then quit\n"
+           "  --data-dir DIR      folder for saved data (default: the user's data folder)\n"
+           "  --scene FILE        boot scene (default: data/scenes/Main.json)\n"
+           "  --screen WxH        headless screen size in pixels (default 1080x1920)\n"
+           "  --seed N            seed of the random source\n"
+           "  --help              show this text\n"
+           "  --version           show the version\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* name) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                r.error = fmt::format("{} needs a value", name);
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--frames") {
+            const std::string* v = value("--frames");
+            if (!v) return r;
+            long n = 0;
+            if (!ParseLong(*v, n) || n < 0) {
+                r.error = fmt::format("--frames needs a whole number of frames, not '{}'", *v);
+                return r;
+            }
+            o.frames = n;
+        } else if (a == "--data-dir") {
+            const std::string* v = value("--data-dir");
+            if (!v) return r;
+            o.dataDir = *v;
+        } else if (a == "--scene") {
+            const std::string* v = value("--scene");
+            if (!v) return r;
+            o.scene = *v;
+        } else if (a == "--screen") {
+            const std::string* v = value("--screen");
+            if (!v) return r;
+            if (!ParseSize(*v, o.screenWidth, o.screenHeight)) {
+                r.error = fmt::format("--screen needs WIDTHxHEIGHT, not '{}'", *v);
+                return r;
+            }
+        } else if (a == "--seed") {
+            const std::string* v = value("--seed");
+            if (!v) return r;
+            long n = 0;
+            if (!ParseLong(*v, n) || n < 0) {
+                r.error = fmt::format("--seed needs a whole number, not '{}'", *v);
+                return r;
+            }
+            o.seed = static_cast<unsigned>(n);
+        } else {
+            r.error = fmt::format("unknown option '{}'", a);
+            return r;
+        }
+    }
+    return r;
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// Command-line options of monling-run.
+struct Options {
+    bool headless = false;
+    bool help = false;
+    bool version = false;
+    std::optional<long> frames;
+    std::string dataDir;  // saved data; empty means the user's data folder
+    std::string scene;    // boot scene; empty means the default
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    unsigned seed = 12345;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // non-empty: a usage error
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace app

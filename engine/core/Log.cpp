@@ -1,0 +1,55 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+StderrLogSink& DefaultSink() {
+    static StderrLogSink sink;
+    return sink;
+}
+LogSink* g_sink = nullptr;
+}  // namespace
+
+std::string_view ToString(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+        case LogLevel::Exception: return "exception";
+    }
+    return "log";
+}
+
+void StderrLogSink::Write(LogLevel level, std::string_view text) {
+    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(ToString(level).size()), ToString(level).data(),
+                 static_cast<int>(text.size()), text.data());
+}
+
+void MemoryLogSink::Write(LogLevel level, std::string_view text) { _entries.push_back({level, std::string(text)}); }
+
+bool MemoryLogSink::Contains(LogLevel level, std::string_view fragment) const {
+    for (const auto& e : _entries) {
+        if (e.level == level && e.text.find(fragment) != std::string::npos) return true;
+    }
+    return false;
+}
+
+int MemoryLogSink::Count(LogLevel level) const {
+    int n = 0;
+    for (const auto& e : _entries) n += e.level == level ? 1 : 0;
+    return n;
+}
+
+void Log::Write(LogLevel level, std::string_view text) { Sink().Write(level, text); }
+
+LogSink* Log::SetSink(LogSink* sink) {
+    LogSink* previous = g_sink;
+    g_sink = sink;
+    return previous;
+}
+
+LogSink& Log::Sink() { return g_sink ? *g_sink : DefaultSink(); }
+
+}  // namespace engine

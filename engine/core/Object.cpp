@@ -1,0 +1,77 @@
+#include "engine/core/Object.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+Object::Object(World& world, std::string name)
+    : _world(&world),
+      _id(world._nextObjectId++),
+      _name(std::move(name)),
+      _anchor(detail::Anchor::Acquire(this, false)),
+      _transform(*this) {}
+
+Object::~Object() {
+    _components.clear();
+    _anchor->target = nullptr;
+    _anchor->Release();
+}
+
+void Object::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Log::Warning(fmt::format("Layer {} of '{}' is outside 0-31; kept {}", layer, _name, _layer));
+        return;
+    }
+    _layer = layer;
+}
+
+bool Object::ActiveInHierarchy() const {
+    for (const Object* o = this; o; o = o->_transform._parent)
+        if (!o->_activeSelf) return false;
+    return true;
+}
+
+void Object::SetActive(bool active) {
+    if (_activeSelf == active || _destroyed) return;
+    const bool wasActive = ActiveInHierarchy();
+    _activeSelf = active;
+    const bool nowActive = ActiveInHierarchy();
+    if (wasActive != nowActive) _world->OnActiveChanged(this, nowActive);
+}
+
+bool Object::Persistent() const {
+    const Object* root = this;
+    while (root->_transform._parent) root = root->_transform._parent;
+    return root->_persistent;
+}
+
+void Object::SetPersistent(bool persistent) {
+    Object* root = this;
+    while (root->_transform._parent) root = root->_transform._parent;
+    root->_persistent = persistent;
+    root->_sceneId = persistent ? World::kPersistentScene : _world->ActiveSceneId();
+}
+
+int Object::SceneId() const {
+    const Object* root = this;
+    while (root->_transform._parent) root = root->_transform._parent;
+    return root->_sceneId;
+}
+
+Component* Object::AddComponentInstance(std::unique_ptr<Component> component, const ComponentType& type) {
+    if (!component) return nullptr;
+    Component* c = component.get();
+    c->_object = this;
+    c->_type = &type;
+    c->_anchor = detail::Anchor::Acquire(c, true);
+    c->_serial = _world->_nextSerial++;
+    _components.push_back(std::move(component));
+    _world->RegisterComponent(c);
+    return c;
+}
+
+void Object::Destroy() { _world->Destroy(this); }
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Object;
+
+enum class Space { Self, World };
+
+// The pose and place in the hierarchy of one object. It lives inside its object; a tween or a
+// handle that targets "the transform" targets this, not the object.
+class Transform {
+public:
+    explicit Transform(Object& owner) : _owner(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    Object& GetObject() const { return *_owner; }
+
+    Vec3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(const Vec3& p) { _localPosition = p; }
+    Quat LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(const Quat& q);
+    Vec3 LocalEulerAngles() const { return math::ToEuler(_localRotation); }
+    void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(math::Euler(degrees)); }
+    Vec3 LocalScale() const { return _localScale; }
+    void SetLocalScale(const Vec3& s) { _localScale = s; }
+
+    Vec3 Position() const;
+    void SetPosition(const Vec3& p);
+    Quat Rotation() const;
+    void SetRotation(const Quat& q);
+    Vec3 EulerAngles() const { return math::ToEuler(Rotation()); }
+    void SetEulerAngles(const Vec3& degrees) { SetRotation(math::Euler(degrees)); }
+    // World scale as a vector; exact for unrotated hierarchies, as engines report it.
+    Vec3 LossyScale() const;
+
+    Mat4 LocalMatrix() const;
+    Mat4 LocalToWorldMatrix() const;
+    Mat4 WorldToLocalMatrix() const;
+    Vec3 TransformPoint(const Vec3& p) const;
+    Vec3 InverseTransformPoint(const Vec3& p) const;
+    Vec3 TransformDirection(const Vec3& d) const;
+    Vec3 InverseTransformDirection(const Vec3& d) const;
+    Vec3 TransformVector(const Vec3& v) const;
+
+    Vec3 Forward() const { return Rotation() * math::Forward(); }
+    Vec3 Right() const { return Rotation() * math::Right(); }
+    Vec3 Up() const { return Rotation() * math::Up(); }
+    void SetForward(const Vec3& f) { SetRotation(math::LookRotation(f)); }
+
+    void Translate(const Vec3& delta, Space relativeTo = Space::Self);
+    void Rotate(const Vec3& eulerDegrees, Space relativeTo = Space::Self);
+    void Rotate(const Vec3& axis, float degrees, Space relativeTo = Space::Self);
+    void LookAt(const Vec3& worldTarget, const Vec3& worldUp = math::Up());
+    void LookAt(const Transform& target, const Vec3& worldUp = math::Up()) { LookAt(target.Position(), worldUp); }
+
+    // Hierarchy. Re-parenting keeps the world pose unless told otherwise; a parent inside the
+    // object's own subtree is refused with a warning.
+    Transform* Parent() const;
+    Object* ParentObject() const { return _parent; }
+    void SetParent(Transform* parent, bool keepWorldPose = true);
+    void SetParent(Object* parent, bool keepWorldPose = true);
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    Transform* Child(int index) const;
+    const std::vector<Object*>& Children() const { return _children; }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    Transform& Root();
+    bool IsChildOf(const Transform& ancestor) const;
+    // A descendant by name path ("Body/Hand"); null when there is none.
+    Transform* Find(std::string_view path) const;
+
+private:
+    friend class Object;
+    friend class World;
+
+    Object* _owner;
+    Object* _parent = nullptr;
+    std::vector<Object*> _children;
+    Vec3 _localPosition{0};
+    Quat _localRotation{1, 0, 0, 0};
+    Vec3 _localScale{1};
+};
+
+}  // namespace engine

@@ -1,0 +1,489 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+namespace {
+World* g_current = nullptr;
+
+bool RunsBefore(const Component* a, const Component* b) {
+    if (a->Type().executionOrder != b->Type().executionOrder) return a->Type().executionOrder < b->Type().executionOrder;
+    return a->CreationSerial() < b->CreationSerial();
+}
+
+constexpr std::uint32_t kStartHooks = kHookFirstFrame | kHookFrame | kHookLateFrame;
+}  // namespace
+
+World::World(WorldOptions options)
+    : _clock(std::make_unique<FixedClock>(options.frameDelta)),
+      _random(options.seed),
+      _routines(*this),
+      _screenWidth(options.screenWidth),
+      _screenHeight(options.screenHeight),
+      _previousCurrent(g_current) {
+    g_current = this;
+    _frameList.reserve(1024);
+    _lateList.reserve(256);
+}
+
+World::~World() {
+    Teardown();
+    _systems.clear();
+    if (g_current == this) g_current = _previousCurrent;
+}
+
+World* World::Current() { return g_current; }
+
+void World::SetClock(std::unique_ptr<Clock> clock) {
+    if (clock) _clock = std::move(clock);
+}
+
+void World::SetScreenSize(int width, int height) {
+    if (width > 0 && height > 0) {
+        _screenWidth = width;
+        _screenHeight = height;
+    }
+}
+
+void World::ReportException(const Component* c, const char* what, const char* message) {
+    if (c) {
+        Log::Exception(fmt::format("{} in {} of {}: {}", "Exception", what, c->ToString(), message));
+    } else {
+        Log::Exception(fmt::format("Exception in {}: {}", what, message));
+    }
+}
+
+// --- objects --------------------------------------------------------------------------------
+
+Object* World::CreateObject(std::string name, Object* parent) {
+    auto object = std::make_unique<Object>(*this, std::move(name));
+    Object* raw = object.get();
+    raw->_sceneId = _activeScene;
+    _objects.push_back(std::move(object));
+    if (parent && !parent->_destroyed) {
+        raw->_transform._parent = parent;
+        raw->_sceneId = parent->SceneId();
+        parent->_transform._children.push_back(raw);
+    } else {
+        _roots.push_back(raw);
+    }
+    return raw;
+}
+
+void World::Destroy(Object* object) {
+    if (!object || object->_destroying || object->_destroyed) return;
+    object->_destroying = true;
+    _destroyQueue.push_back(object);
+}
+
+void World::Destroy(Component* component) {
+    if (!component || component->_destroying || component->_destroyed) return;
+    component->_destroying = true;
+    _componentDestroyQueue.push_back(component);
+}
+
+Object* World::FindWithTag(std::string_view tag) const {
+    for (const auto& o : _objects)
+        if (!o->_destroyed && o->ActiveInHierarchy() && o->_tag == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<Object*> World::FindAllWithTag(std::string_view tag) const {
+    std::vector<Object*> out;
+    for (const auto& o : _objects)
+        if (!o->_destroyed && o->ActiveInHierarchy() && o->_tag == tag) out.push_back(o.get());
+    return out;
+}
+
+Object* World::Find(std::string_view nameOrPath) const {
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        const auto slash = nameOrPath.find('/');
+        const std::string_view rootName = nameOrPath.substr(0, slash);
+        for (Object* root : _roots) {
+            if (root->_destroyed || root->Name() != rootName) continue;
+            if (Transform* t = root->_transform.Find(nameOrPath.substr(slash + 1)))
+                if (t->GetObject().ActiveInHierarchy()) return &t->GetObject();
+        }
+        return nullptr;
+    }
+    for (const auto& o : _objects)
+        if (!o->_destroyed && o->ActiveInHierarchy() && o->Name() == nameOrPath) return o.get();
+    return nullptr;
+}
+
+// --- components and activation --------------------------------------------------------------
+
+void World::RegisterComponent(Component* c) {
+    if (c->Type().hooks & kStartHooks) _unstarted.push_back(c);
+    if (c->Type().hooks & (kHookFrame | kHookLateFrame)) _pendingLists.push_back(c);
+    if (!c->_object->ActiveInHierarchy()) return;  // created at its object's first activation
+    if (_batchDepth > 0) {
+        _batchPending.push_back(c);
+        return;
+    }
+    CreateComponentNow(c);
+}
+
+void World::CreateComponentNow(Component* c) {
+    if (c->_destroyed || c->_created) return;
+    c->_created = true;
+    if (c->Type().hooks & kHookCreate) Guard(c, "OnCreate", [&] { c->OnCreate(); });
+    if (c->_enabled && !c->_enabledNotified && !c->_destroyed && c->_object->ActiveInHierarchy()) {
+        c->_enabledNotified = true;
+        if (c->Type().hooks & kHookEnabled) Guard(c, "OnEnabled", [&] { c->OnEnabled(); });
+    }
+}
+
+void World::BeginBatch() { ++_batchDepth; }
+
+void World::EndBatch() {
+    if (_batchDepth <= 0 || --_batchDepth > 0) return;
+    // Hooks may open batches of their own (an OnCreate that instantiates); those finish inside.
+    std::vector<Component*> batch;
+    batch.swap(_batchPending);
+    std::stable_sort(batch.begin(), batch.end(), RunsBefore);
+    for (Component* c : batch) {
+        if (c->_object->ActiveInHierarchy()) CreateComponentNow(c);
+    }
+}
+
+void World::OnActiveChanged(Object* o, bool nowActive) {
+    if (nowActive) ActivateTree(o);
+    else DeactivateTree(o);
+}
+
+void World::ActivateTree(Object* o) {
+    if (o->_destroyed || !o->ActiveInHierarchy()) return;
+    for (std::size_t i = 0; i < o->_components.size(); ++i) {
+        Component* c = o->_components[i].get();
+        if (c->_destroyed) continue;
+        if (!c->_created) {
+            if (_batchDepth > 0) {
+                _batchPending.push_back(c);
+                continue;
+            }
+            CreateComponentNow(c);
+            continue;
+        }
+        if (c->_enabled && !c->_enabledNotified && o->ActiveInHierarchy()) {
+            c->_enabledNotified = true;
+            if (c->Type().hooks & kHookEnabled) Guard(c, "OnEnabled", [&] { c->OnEnabled(); });
+        }
+    }
+    for (std::size_t i = 0; i < o->_transform._children.size(); ++i) {
+        Object* child = o->_transform._children[i];
+        if (child->_activeSelf) ActivateTree(child);
+    }
+}
+
+void World::DeactivateTree(Object* o) {
+    if (o->_destroyed) return;
+    for (std::size_t i = 0; i < o->_components.size(); ++i) {
+        Component* c = o->_components[i].get();
+        if (c->_enabledNotified) {
+            c->_enabledNotified = false;
+            if (c->Type().hooks & kHookDisabled) Guard(c, "OnDisabled", [&] { c->OnDisabled(); });
+        }
+        c->StopAllRoutines();
+    }
+    for (std::size_t i = 0; i < o->_transform._children.size(); ++i) {
+        Object* child = o->_transform._children[i];
+        if (child->_activeSelf) DeactivateTree(child);
+    }
+}
+
+void World::SetComponentEnabled(Component* c, bool enabled) {
+    c->_enabled = enabled;
+    if (c->_destroyed || !c->_object->ActiveInHierarchy()) return;
+    if (!c->_created) {
+        // Still waiting in a creation batch: the batch end runs the hooks.
+        return;
+    }
+    if (enabled && !c->_enabledNotified) {
+        c->_enabledNotified = true;
+        if (c->Type().hooks & kHookEnabled) Guard(c, "OnEnabled", [&] { c->OnEnabled(); });
+    } else if (!enabled && c->_enabledNotified) {
+        c->_enabledNotified = false;
+        if (c->Type().hooks & kHookDisabled) Guard(c, "OnDisabled", [&] { c->OnDisabled(); });
+    }
+}
+
+// --- scenes ---------------------------------------------------------------------------------
+
+void World::LoadScene(std::string name, const std::function<void(World&)>& build) {
+    // Unload: every root that is not persistent goes now, with its hooks.
+    std::vector<Object*> doomed;
+    for (Object* root : _roots)
+        if (!root->_persistent && !root->_destroyed) doomed.push_back(root);
+    for (Object* root : doomed) DestroyObjectNow(root);
+    RemoveDestroyed();
+
+    _activeScene = _nextScene++;
+    _activeSceneName = std::move(name);
+    if (build) {
+        Batch batch(*this);
+        try {
+            build(*this);
+        } catch (const std::exception& e) {
+            ReportException(nullptr, "scene build", e.what());
+        }
+    }
+}
+
+// --- frame loop -----------------------------------------------------------------------------
+
+void World::RunSystems(FramePhase phase) {
+    _phase = phase;
+    auto& list = _phaseSystems[static_cast<int>(phase)];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        WorldSystem* s = list[i];
+        try {
+            s->OnPhase(phase);
+        } catch (const std::exception& e) {
+            ReportException(nullptr, "engine system", e.what());
+        }
+    }
+}
+
+void World::RunFirstFrames() {
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < _unstarted.size(); ++i) {
+        Component* c = _unstarted[i];
+        if (c->_destroyed) continue;
+        if (!c->_started && c->_created && c->IsActiveAndEnabled()) {
+            c->_started = true;
+            if (c->Type().hooks & kHookFirstFrame) Guard(c, "OnFirstFrame", [&] { c->OnFirstFrame(); });
+            continue;
+        }
+        if (c->_started) continue;
+        _unstarted[w++] = c;
+    }
+    _unstarted.resize(w);
+}
+
+void World::MergePending() {
+    if (_pendingLists.empty()) return;
+    for (Component* c : _pendingLists) {
+        if (c->_destroyed) continue;
+        auto insert = [&](std::vector<Component*>& l) { l.insert(std::upper_bound(l.begin(), l.end(), c, RunsBefore), c); };
+        if (c->Type().hooks & kHookFrame) insert(_frameList);
+        if (c->Type().hooks & kHookLateFrame) insert(_lateList);
+    }
+    _pendingLists.clear();
+}
+
+void World::DispatchList(std::vector<Component*>& list, std::uint32_t bit) {
+    const char* what = bit == kHookFrame ? "OnFrame" : "OnLateFrame";
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (!c->_started || c->_destroyed || !c->_enabled || !c->_object->ActiveInHierarchy()) continue;
+        try {
+            if (bit == kHookFrame) c->OnFrame();
+            else c->OnLateFrame();
+        } catch (const std::exception& e) {
+            ReportException(c, what, e.what());
+        } catch (...) {
+            ReportException(c, what, "unknown exception");
+        }
+    }
+}
+
+void World::Step() {
+    if (_shutDown) return;
+    // 1. clocks
+    _phase = FramePhase::Clocks;
+    _time.Advance(_clock->NextDelta());
+    RunSystems(FramePhase::Clocks);
+    // 2. first frames
+    _phase = FramePhase::FirstFrame;
+    RunFirstFrames();
+    // 3. input, 4. physics
+    RunSystems(FramePhase::Input);
+    RunSystems(FramePhase::Physics);
+    // 5. frame hooks
+    _phase = FramePhase::Frame;
+    MergePending();
+    DispatchList(_frameList, kHookFrame);
+    // 6. routines
+    _phase = FramePhase::Routines;
+    _routines.RunRoutinePhase();
+    // 7. animation, 8. tweens
+    RunSystems(FramePhase::Animation);
+    RunSystems(FramePhase::Tweens);
+    // 9. late frame hooks
+    _phase = FramePhase::LateFrame;
+    MergePending();
+    DispatchList(_lateList, kHookLateFrame);
+    // 10. present
+    RunSystems(FramePhase::Present);
+    // 11. end-of-frame routines
+    _phase = FramePhase::EndOfFrame;
+    _routines.RunEndOfFramePhase();
+    RunSystems(FramePhase::EndOfFrame);
+    // 12. deferred destruction
+    _phase = FramePhase::Destroy;
+    ProcessDestroys();
+    RunSystems(FramePhase::Destroy);
+    _phase = FramePhase::Idle;
+}
+
+// --- destruction ----------------------------------------------------------------------------
+
+void World::ProcessDestroys() {
+    // Hooks may destroy more; keep going until both queues are empty.
+    while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
+        std::vector<Component*> components;
+        components.swap(_componentDestroyQueue);
+        for (Component* c : components)
+            if (!c->_destroyed && !c->_object->_destroyed) DestroyComponentNow(c);
+        std::vector<Object*> objects;
+        objects.swap(_destroyQueue);
+        for (Object* o : objects)
+            if (!o->_destroyed) DestroyObjectNow(o);
+    }
+    RemoveDestroyed();
+}
+
+void World::NotifyDisableTree(Object* o) {
+    for (std::size_t i = 0; i < o->_components.size(); ++i) {
+        Component* c = o->_components[i].get();
+        if (c->_destroyed) continue;
+        if (c->_enabledNotified) {
+            c->_enabledNotified = false;
+            if (c->Type().hooks & kHookDisabled) Guard(c, "OnDisabled", [&] { c->OnDisabled(); });
+        }
+    }
+    for (std::size_t i = 0; i < o->_transform._children.size(); ++i) NotifyDisableTree(o->_transform._children[i]);
+}
+
+void World::NotifyDestroyTree(Object* o) {
+    for (std::size_t i = 0; i < o->_components.size(); ++i) {
+        Component* c = o->_components[i].get();
+        if (c->_destroyed) continue;
+        c->StopAllRoutines();
+        c->CancelAllInvokes();
+        if (c->_created && (c->Type().hooks & kHookDestroyed)) Guard(c, "OnDestroyed", [&] { c->OnDestroyed(); });
+    }
+    for (std::size_t i = 0; i < o->_transform._children.size(); ++i) NotifyDestroyTree(o->_transform._children[i]);
+}
+
+void World::MarkTreeDestroyed(Object* o) {
+    o->_destroyed = true;
+    o->_destroying = true;
+    o->_anchor->target = nullptr;
+    for (auto& c : o->_components) {
+        c->_destroyed = true;
+        c->_destroying = true;
+        c->StopAllRoutines();
+        c->CancelAllInvokes();
+        if (c->_anchor) c->_anchor->target = nullptr;
+    }
+    for (Object* child : o->_transform._children) MarkTreeDestroyed(child);
+}
+
+void World::DetachFromParent(Object* o) {
+    auto& list = o->_transform._parent ? o->_transform._parent->_transform._children : _roots;
+    auto it = std::find(list.begin(), list.end(), o);
+    if (it != list.end()) list.erase(it);
+    o->_transform._parent = nullptr;
+}
+
+void World::DestroyObjectNow(Object* o) {
+    if (o->_destroyed) return;
+    o->_destroying = true;
+    NotifyDisableTree(o);
+    NotifyDestroyTree(o);
+    if (o->_destroyed) return;  // a hook destroyed it meanwhile
+    MarkTreeDestroyed(o);
+    DetachFromParent(o);
+    _anyDestroyed = true;
+}
+
+void World::DestroyComponentNow(Component* c) {
+    if (c->_enabledNotified) {
+        c->_enabledNotified = false;
+        if (c->Type().hooks & kHookDisabled) Guard(c, "OnDisabled", [&] { c->OnDisabled(); });
+    }
+    c->StopAllRoutines();
+    c->CancelAllInvokes();
+    if (c->_created && (c->Type().hooks & kHookDestroyed)) Guard(c, "OnDestroyed", [&] { c->OnDestroyed(); });
+    c->_destroyed = true;
+    c->_destroying = true;
+    if (c->_anchor) c->_anchor->target = nullptr;
+    _anyDestroyed = true;
+}
+
+void World::RemoveDestroyed() {
+    if (!_anyDestroyed) return;
+    _anyDestroyed = false;
+    auto dead = [](Component* c) { return c->_destroyed; };
+    std::erase_if(_frameList, dead);
+    std::erase_if(_lateList, dead);
+    std::erase_if(_pendingLists, dead);
+    std::erase_if(_unstarted, dead);
+    std::erase_if(_batchPending, dead);
+    std::erase_if(_componentDestroyQueue, dead);
+    std::erase_if(_destroyQueue, [](Object* o) { return o->_destroyed; });
+    // Components destroyed on their own leave their object's list; whole objects go together.
+    for (auto& o : _objects) {
+        if (o->_destroyed) continue;
+        std::erase_if(o->_components, [](const std::unique_ptr<Component>& c) { return c->_destroyed; });
+    }
+    std::erase_if(_objects, [](const std::unique_ptr<Object>& o) { return o->_destroyed; });
+}
+
+// --- application ----------------------------------------------------------------------------
+
+void World::BroadcastPause(bool paused) {
+    for (std::size_t i = 0; i < _objects.size(); ++i) {
+        Object* o = _objects[i].get();
+        if (o->_destroyed) continue;
+        for (std::size_t j = 0; j < o->_components.size(); ++j) {
+            Component* c = o->_components[j].get();
+            if (c->_created && !c->_destroyed && (c->Type().hooks & kHookAppPause))
+                Guard(c, "OnAppPause", [&] { c->OnAppPause(paused); });
+        }
+    }
+}
+
+void World::Shutdown() {
+    if (_shutDown) return;
+    _quitting = true;
+    for (std::size_t i = 0; i < _objects.size(); ++i) {
+        Object* o = _objects[i].get();
+        if (o->_destroyed) continue;
+        for (std::size_t j = 0; j < o->_components.size(); ++j) {
+            Component* c = o->_components[j].get();
+            if (c->_created && !c->_destroyed && (c->Type().hooks & kHookAppQuit))
+                Guard(c, "OnAppQuit", [&] { c->OnAppQuit(); });
+        }
+    }
+    Teardown();
+}
+
+void World::Teardown() {
+    if (_shutDown) return;
+    _quitting = true;
+    _routines.Clear();
+    // Roots go one by one with their hooks; hooks that make new objects are torn down too.
+    for (int guard = 0; guard < 16 && !_roots.empty(); ++guard) {
+        std::vector<Object*> roots = _roots;
+        for (Object* root : roots) DestroyObjectNow(root);
+        _routines.Clear();
+        RemoveDestroyed();
+    }
+    _destroyQueue.clear();
+    _componentDestroyQueue.clear();
+    _routines.Clear();
+    _objects.clear();
+    _roots.clear();
+    _shutDown = true;
+}
+
+}  // namespace engine

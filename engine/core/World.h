@@ -1,0 +1,278 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// The twelve phases of a frame, in order.
+enum class FramePhase : int {
+    Clocks = 0,
+    FirstFrame,
+    Input,
+    Physics,
+    Frame,
+    Routines,
+    Animation,
+    Tweens,
+    LateFrame,
+    Present,
+    EndOfFrame,
+    Destroy,
+    Idle,  // between frames
+};
+
+class World;
+
+// A facility that takes part in the frame (input, physics, animation, tweens, presenting).
+// Made on first use through World::GetSystem and destroyed after every object.
+class WorldSystem {
+public:
+    explicit WorldSystem(World& world) : _world(&world) {}
+    virtual ~WorldSystem() = default;
+    WorldSystem(const WorldSystem&) = delete;
+    WorldSystem& operator=(const WorldSystem&) = delete;
+    // Called in each phase listed by Phases().
+    virtual void OnPhase(FramePhase phase) = 0;
+    // Bit (1 << phase) for each phase the system takes part in.
+    virtual std::uint32_t Phases() const = 0;
+    World& GetWorld() const { return *_world; }
+
+private:
+    World* _world;
+};
+
+constexpr std::uint32_t PhaseBit(FramePhase p) { return 1u << static_cast<int>(p); }
+
+struct WorldOptions {
+    std::uint32_t seed = 12345;
+    double frameDelta = 1.0 / 60.0;  // for the fixed clock the world starts with
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+};
+
+// Loaded scenes, persistent objects and the frame loop.
+class World {
+public:
+    explicit World(WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world most recently made and still alive: the "engine" that static accessors such as
+    // singletons reach.
+    static World* Current();
+
+    // --- objects ---
+    Object* CreateObject(std::string name = "Object", Object* parent = nullptr);
+    void Destroy(Object* object);
+    void Destroy(Component* component);
+    std::size_t ObjectCount() const { return _objects.size(); }
+    const std::vector<Object*>& Roots() const { return _roots; }
+
+    // The first active and enabled component of the type, in creation order.
+    template <class T>
+    T* FindFirst() const;
+    template <class T>
+    std::vector<T*> FindAll(bool includeInactive = false) const;
+    Object* FindWithTag(std::string_view tag) const;
+    std::vector<Object*> FindAllWithTag(std::string_view tag) const;
+    // An active object by name anywhere, or a root-based path "Root/Child".
+    Object* Find(std::string_view nameOrPath) const;
+
+    // --- scenes ---
+    int ActiveSceneId() const { return _activeScene; }
+    const std::string& ActiveSceneName() const { return _activeSceneName; }
+    // Unloads every object that is not persistent and builds the new scene; the build runs as
+    // one creation batch.
+    void LoadScene(std::string name, const std::function<void(World&)>& build);
+    static constexpr int kPersistentScene = -1;
+
+    // Creation batches: inside one, OnCreate/OnEnabled wait until the outermost batch ends, then
+    // run in execution order (ties by creation order). Scene loads and instancing use one.
+    void BeginBatch();
+    void EndBatch();
+    class Batch {
+    public:
+        explicit Batch(World& w) : _w(w) { _w.BeginBatch(); }
+        ~Batch() { _w.EndBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        World& _w;
+    };
+
+    // --- frame loop ---
+    void Step();
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) Step();
+    }
+    FramePhase CurrentPhase() const { return _phase; }
+    Time& GetTime() { return _time; }
+    const Time& GetTime() const { return _time; }
+    void SetClock(std::unique_ptr<Clock> clock);
+    Clock& GetClock() { return *_clock; }
+    Random& GetRandom() { return _random; }
+    void SetRandom(Random random) { _random = random; }
+    RoutineScheduler& Routines() { return _routines; }
+
+    int ScreenWidth() const { return _screenWidth; }
+    int ScreenHeight() const { return _screenHeight; }
+    void SetScreenSize(int width, int height);
+
+    // --- systems ---
+    template <class T>
+    T& GetSystem();
+    template <class T>
+    T* FindSystem() const;
+
+    // --- application ---
+    void Quit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+    bool IsQuitting() const { return _quitting; }
+    bool IsShutDown() const { return _shutDown; }
+    // OnAppQuit on every live component, then teardown of every object.
+    void Shutdown();
+    void BroadcastPause(bool paused);
+
+    // Runs a hook or callback, catching and logging whatever escapes it; the frame goes on.
+    template <class F>
+    static void Guard(const Component* c, const char* what, F&& f);
+    static void ReportException(const Component* c, const char* what, const char* message);
+
+private:
+    friend class Object;
+    friend class Component;
+    friend class Transform;
+
+    void RegisterComponent(Component* c);
+    void CreateComponentNow(Component* c);
+    void ActivateTree(Object* o);
+    void DeactivateTree(Object* o);
+    void OnActiveChanged(Object* o, bool nowActive);
+    void SetComponentEnabled(Component* c, bool enabled);
+    void RunFirstFrames();
+    void MergePending();
+    void DispatchList(std::vector<Component*>& list, std::uint32_t bit);
+    void ProcessDestroys();
+    void DestroyObjectNow(Object* o);
+    void DestroyComponentNow(Component* c);
+    void NotifyDisableTree(Object* o);
+    void NotifyDestroyTree(Object* o);
+    void MarkTreeDestroyed(Object* o);
+    void DetachFromParent(Object* o);
+    void RemoveDestroyed();
+    void Teardown();
+    void RunSystems(FramePhase phase);
+
+    Time _time;
+    std::unique_ptr<Clock> _clock;
+    Random _random;
+    RoutineScheduler _routines;
+    FramePhase _phase = FramePhase::Idle;
+
+    std::vector<std::unique_ptr<Object>> _objects;  // creation order
+    std::vector<Object*> _roots;                    // root sibling order
+    int _nextObjectId = 1;
+    std::uint64_t _nextSerial = 1;
+
+    std::vector<Component*> _frameList;
+    std::vector<Component*> _lateList;
+    std::vector<Component*> _pendingLists;
+    std::vector<Component*> _unstarted;
+    std::vector<Component*> _batchPending;
+    int _batchDepth = 0;
+
+    std::vector<Object*> _destroyQueue;
+    std::vector<Component*> _componentDestroyQueue;
+    bool _anyDestroyed = false;
+
+    int _activeScene = 0;
+    int _nextScene = 1;
+    std::string _activeSceneName = "Untitled";
+
+    std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> _systems;
+    std::vector<WorldSystem*> _phaseSystems[13];
+
+    int _screenWidth;
+    int _screenHeight;
+    bool _quitRequested = false;
+    bool _quitting = false;
+    bool _shutDown = false;
+    World* _previousCurrent = nullptr;
+};
+
+// --- templates -------------------------------------------------------------------------------
+
+template <class T>
+T* World::FindFirst() const {
+    for (const auto& o : _objects) {
+        if (o->_destroyed || !o->ActiveInHierarchy()) continue;
+        for (const auto& c : o->_components) {
+            if (c->_destroyed || !c->_enabled) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindAll(bool includeInactive) const {
+    std::vector<T*> out;
+    for (const auto& o : _objects) {
+        if (o->_destroyed || (!includeInactive && !o->ActiveInHierarchy())) continue;
+        for (const auto& c : o->_components) {
+            if (c->_destroyed || (!includeInactive && !c->_enabled)) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+    }
+    return out;
+}
+
+template <class T>
+T& World::GetSystem() {
+    static_assert(std::is_base_of_v<WorldSystem, T>);
+    if (T* existing = FindSystem<T>()) return *existing;
+    auto system = std::make_unique<T>(*this);
+    T* raw = system.get();
+    const std::uint32_t phases = raw->Phases();
+    _systems.emplace_back(std::type_index(typeid(T)), std::move(system));
+    for (int p = 0; p < 13; ++p)
+        if (phases & (1u << p)) _phaseSystems[p].push_back(raw);
+    return *raw;
+}
+
+template <class T>
+T* World::FindSystem() const {
+    for (const auto& [type, system] : _systems)
+        if (type == std::type_index(typeid(T))) return static_cast<T*>(system.get());
+    return nullptr;
+}
+
+template <class F>
+void World::Guard(const Component* c, const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        ReportException(c, what, e.what());
+    } catch (...) {
+        ReportException(c, what, "unknown exception");
+    }
+}
+
+}  // namespace engine
