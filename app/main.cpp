@@ -5,6 +5,8 @@
 #include "app/common/Options.h"
 #include "app/headless/HeadlessRunner.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/prefs/UserDataFolder.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,6 +24,10 @@ int main(int argc, char** argv) {
         std::printf("monling-run %s\n", MONLING_VERSION);
         return 0;
     }
+
+    // Saved data lives in the user's data folder unless --data-dir names another.
+    if (!options.dataDir.empty()) engine::UserDataFolder::SetOverride(options.dataDir);
+    engine::PreferencesStore::SetInstance(engine::PreferencesStore::OpenUserStore());
 
     engine::WorldOptions worldOptions;
     worldOptions.seed = options.seed;

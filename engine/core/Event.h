@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Anchor.h"
+#include "engine/core/Component.h"  // interface pointers are cast to their component
 
 namespace engine {
 
@@ -46,6 +47,9 @@ template <class C>
 Anchor* AnchorFor(C* obj) {
     if constexpr (std::is_base_of_v<Component, C>) {
         return ComponentAnchor(static_cast<Component*>(obj));
+    } else if constexpr (std::is_polymorphic_v<C>) {
+        // An interface a component implements is tracked like the component.
+        return ComponentAnchor(dynamic_cast<Component*>(obj));
     } else {
         return nullptr;
     }

@@ -27,16 +27,19 @@ void Object::SetLayer(int layer) {
     _layer = layer;
 }
 
-bool Object::ActiveInHierarchy() const {
-    for (const Object* o = this; o; o = o->_transform._parent)
-        if (!o->_activeSelf) return false;
-    return true;
+void Object::RefreshActiveInHierarchy() {
+    const Object* parent = _transform._parent;
+    const bool now = _activeSelf && (!parent || parent->_activeInHierarchy);
+    if (now == _activeInHierarchy) return;  // the subtree already agrees
+    _activeInHierarchy = now;
+    for (Object* child : _transform._children) child->RefreshActiveInHierarchy();
 }
 
 void Object::SetActive(bool active) {
     if (_activeSelf == active || _destroyed) return;
     const bool wasActive = ActiveInHierarchy();
     _activeSelf = active;
+    RefreshActiveInHierarchy();
     const bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive) _world->OnActiveChanged(this, nowActive);
 }
@@ -62,6 +65,11 @@ int Object::SceneId() const {
 
 Component* Object::AddComponentInstance(std::unique_ptr<Component> component, const ComponentType& type) {
     if (!component) return nullptr;
+    if (_destroyed) {
+        // Its hooks would run on an object that is already gone, and nothing would free it in order.
+        Log::Warning(fmt::format("{} was not added: '{}' is destroyed", type.fullName, _name));
+        return nullptr;
+    }
     Component* c = component.get();
     c->_object = this;
     c->_type = &type;

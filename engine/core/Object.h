@@ -36,7 +36,8 @@ public:
     void SetLayer(int layer);
 
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date on every activation and re-parenting, so the frame loop reads one flag.
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
 
     // Survives scene loads (applies to the object's root, as engines do).
@@ -79,12 +80,16 @@ private:
     friend class Transform;
     friend class Component;
 
+    // Recomputes the cached flag from the parent's, and the subtree's when it changed.
+    void RefreshActiveInHierarchy();
+
     World* _world;
     int _id;
     std::string _name;
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     bool _persistent = false;
     bool _destroying = false;
     bool _destroyed = false;
@@ -101,7 +106,7 @@ T* Object::AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     auto component = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = component.get();
-    AddComponentInstance(std::move(component), ComponentTypeOf<T>());
+    if (!AddComponentInstance(std::move(component), ComponentTypeOf<T>())) return nullptr;
     return raw;
 }
 

@@ -15,6 +15,16 @@ namespace {
 // "engine::Routine Ns::Foo::Bar(int)".
 std::string_view StripSignature(std::string_view s) {
     if (auto with = s.find(" [with "); with != std::string_view::npos) s = s.substr(0, with);
+    // Qualifiers after the parameter list: "Foo::Run() const &".
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (std::string_view q : {" const", " volatile", " noexcept", " &&", " &"}) {
+            if (s.size() > q.size() && s.substr(s.size() - q.size()) == q) {
+                s.remove_suffix(q.size());
+                trimmed = true;
+            }
+        }
+    }
     // Parameter list: the last top-level "(...)".
     if (!s.empty() && s.back() == ')') {
         int depth = 0;

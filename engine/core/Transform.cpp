@@ -98,7 +98,11 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
 }
 
 void Transform::SetParent(Object* parent, bool keepWorldPose) {
-    if (parent == _parent) return;
+    if (parent == _parent || _owner->_destroyed) return;
+    if (parent && parent->_destroyed) {
+        Log::Warning(fmt::format("'{}' cannot become a child of '{}', which is destroyed", _owner->Name(), parent->Name()));
+        return;
+    }
     if (parent == _owner || (parent && parent->_transform.IsChildOf(*this))) {
         Log::Warning(fmt::format("'{}' cannot become a child of its own descendant '{}'", _owner->Name(), parent->Name()));
         return;
@@ -118,6 +122,7 @@ void Transform::SetParent(Object* parent, bool keepWorldPose) {
         world._roots.push_back(_owner);
         if (_owner->_sceneId == 0) _owner->_sceneId = world.ActiveSceneId();
     }
+    _owner->RefreshActiveInHierarchy();
 
     if (keepWorldPose) {
         SetPosition(worldPos);

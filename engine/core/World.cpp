@@ -17,6 +17,26 @@ bool RunsBefore(const Component* a, const Component* b) {
 }
 
 constexpr std::uint32_t kStartHooks = kHookFirstFrame | kHookFrame | kHookLateFrame;
+
+// Up to this many newcomers are inserted one by one; more (a scene load) are appended and sorted.
+constexpr std::size_t kInsertOneByOne = 16;
+
+void InsertSorted(std::vector<Component*>& list, std::vector<Component*>::iterator firstNew) {
+    const auto added = static_cast<std::size_t>(list.end() - firstNew);
+    if (added == 0) return;
+    if (added <= kInsertOneByOne) {
+        // Usual case: newcomers have the latest serials and go at the end.
+        for (auto it = firstNew; it != list.end(); ++it) {
+            Component* c = *it;
+            auto pos = std::upper_bound(list.begin(), it, c, RunsBefore);
+            std::move_backward(pos, it, it + 1);
+            *pos = c;
+        }
+        return;
+    }
+    // Serials are unique, so an unstable sort gives the one order (and needs no buffer).
+    std::sort(list.begin(), list.end(), RunsBefore);
+}
 }  // namespace
 
 World::World(WorldOptions options)
@@ -34,7 +54,23 @@ World::World(WorldOptions options)
 World::~World() {
     Teardown();
     _systems.clear();
-    if (g_current == this) g_current = _previousCurrent;
+    // Worlds need not die in the order they were made: unlink this one wherever it sits.
+    if (g_current == this) {
+        g_current = _previousCurrent;
+    } else {
+        for (World* w = g_current; w; w = w->_previousCurrent) {
+            if (w->_previousCurrent == this) {
+                w->_previousCurrent = _previousCurrent;
+                break;
+            }
+        }
+    }
+}
+
+std::size_t World::ObjectCount() const {
+    std::size_t n = 0;
+    for (const auto& o : _objects) n += o->_destroyed ? 0 : 1;
+    return n;
 }
 
 World* World::Current() { return g_current; }
@@ -65,8 +101,13 @@ Object* World::CreateObject(std::string name, Object* parent) {
     Object* raw = object.get();
     raw->_sceneId = _activeScene;
     _objects.push_back(std::move(object));
-    if (parent && !parent->_destroyed) {
+    if (parent && parent->_destroyed) {
+        Log::Warning(fmt::format("'{}' was made at the root: its parent '{}' is destroyed", raw->Name(), parent->Name()));
+        parent = nullptr;
+    }
+    if (parent) {
         raw->_transform._parent = parent;
+        raw->_activeInHierarchy = parent->_activeInHierarchy;
         raw->_sceneId = parent->SceneId();
         parent->_transform._children.push_back(raw);
     } else {
@@ -119,7 +160,10 @@ Object* World::Find(std::string_view nameOrPath) const {
 // --- components and activation --------------------------------------------------------------
 
 void World::RegisterComponent(Component* c) {
-    if (c->Type().hooks & kStartHooks) _unstarted.push_back(c);
+    if (c->Type().hooks & kStartHooks) {
+        if (!_unstarted.empty() && RunsBefore(c, _unstarted.back())) _unstartedSorted = false;
+        _unstarted.push_back(c);
+    }
     if (c->Type().hooks & (kHookFrame | kHookLateFrame)) _pendingLists.push_back(c);
     if (!c->_object->ActiveInHierarchy()) return;  // created at its object's first activation
     if (_batchDepth > 0) {
@@ -131,6 +175,7 @@ void World::RegisterComponent(Component* c) {
 
 void World::CreateComponentNow(Component* c) {
     if (c->_destroyed || c->_created) return;
+    SweepHold hold(*this);
     c->_created = true;
     if (c->Type().hooks & kHookCreate) Guard(c, "OnCreate", [&] { c->OnCreate(); });
     if (c->_enabled && !c->_enabledNotified && !c->_destroyed && c->_object->ActiveInHierarchy()) {
@@ -143,16 +188,25 @@ void World::BeginBatch() { ++_batchDepth; }
 
 void World::EndBatch() {
     if (_batchDepth <= 0 || --_batchDepth > 0) return;
-    // Hooks may open batches of their own (an OnCreate that instantiates); those finish inside.
+    if (_batchPending.empty()) return;
+    SweepHold hold(*this);
+    // Hooks may open batches of their own (an OnCreate that instantiates); those finish inside
+    // with the pending list, so this one works on its own copy.
     std::vector<Component*> batch;
+    batch.swap(_batchScratch);
+    batch.clear();
     batch.swap(_batchPending);
-    std::stable_sort(batch.begin(), batch.end(), RunsBefore);
+    std::sort(batch.begin(), batch.end(), RunsBefore);  // serials are unique
     for (Component* c : batch) {
-        if (c->_object->ActiveInHierarchy()) CreateComponentNow(c);
+        if (!c->_destroyed && c->_object->ActiveInHierarchy()) CreateComponentNow(c);
     }
+    // Keep the larger buffer for the next batch.
+    batch.clear();
+    if (batch.capacity() > _batchScratch.capacity()) batch.swap(_batchScratch);
 }
 
 void World::OnActiveChanged(Object* o, bool nowActive) {
+    SweepHold hold(*this);
     if (nowActive) ActivateTree(o);
     else DeactivateTree(o);
 }
@@ -200,6 +254,7 @@ void World::DeactivateTree(Object* o) {
 void World::SetComponentEnabled(Component* c, bool enabled) {
     c->_enabled = enabled;
     if (c->_destroyed || !c->_object->ActiveInHierarchy()) return;
+    SweepHold hold(*this);
     if (!c->_created) {
         // Still waiting in a creation batch: the batch end runs the hooks.
         return;
@@ -216,12 +271,16 @@ void World::SetComponentEnabled(Component* c, bool enabled) {
 // --- scenes ---------------------------------------------------------------------------------
 
 void World::LoadScene(std::string name, const std::function<void(World&)>& build) {
-    // Unload: every root that is not persistent goes now, with its hooks.
-    std::vector<Object*> doomed;
-    for (Object* root : _roots)
-        if (!root->_persistent && !root->_destroyed) doomed.push_back(root);
-    for (Object* root : doomed) DestroyObjectNow(root);
-    RemoveDestroyed();
+    // Unload: every root that is not persistent goes now, with its hooks. Called from a hook, the
+    // memory is freed at the end of the frame, once nothing up the stack can still touch it.
+    {
+        SweepHold hold(*this);
+        std::vector<Object*> doomed;
+        for (Object* root : _roots)
+            if (!root->_persistent && !root->_destroyed) doomed.push_back(root);
+        for (Object* root : doomed) DestroyObjectNow(root);
+    }
+    if (CanSweep()) RemoveDestroyed();
 
     _activeScene = _nextScene++;
     _activeSceneName = std::move(name);
@@ -250,7 +309,15 @@ void World::RunSystems(FramePhase phase) {
     }
 }
 
+void World::SortUnstarted() {
+    if (_unstartedSorted) return;
+    _unstartedSorted = true;
+    std::sort(_unstarted.begin(), _unstarted.end(), RunsBefore);  // serials are unique
+}
+
 void World::RunFirstFrames() {
+    if (_unstarted.empty()) return;
+    SortUnstarted();
     std::size_t w = 0;
     for (std::size_t i = 0; i < _unstarted.size(); ++i) {
         Component* c = _unstarted[i];
@@ -264,17 +331,22 @@ void World::RunFirstFrames() {
         _unstarted[w++] = c;
     }
     _unstarted.resize(w);
+    // Newcomers from these hooks were appended after everything kept.
+    _unstartedSorted = std::is_sorted(_unstarted.begin(), _unstarted.end(), RunsBefore);
 }
 
 void World::MergePending() {
     if (_pendingLists.empty()) return;
+    const std::size_t frameOld = _frameList.size();
+    const std::size_t lateOld = _lateList.size();
     for (Component* c : _pendingLists) {
         if (c->_destroyed) continue;
-        auto insert = [&](std::vector<Component*>& l) { l.insert(std::upper_bound(l.begin(), l.end(), c, RunsBefore), c); };
-        if (c->Type().hooks & kHookFrame) insert(_frameList);
-        if (c->Type().hooks & kHookLateFrame) insert(_lateList);
+        if (c->Type().hooks & kHookFrame) _frameList.push_back(c);
+        if (c->Type().hooks & kHookLateFrame) _lateList.push_back(c);
     }
     _pendingLists.clear();
+    InsertSorted(_frameList, _frameList.begin() + static_cast<std::ptrdiff_t>(frameOld));
+    InsertSorted(_lateList, _lateList.begin() + static_cast<std::ptrdiff_t>(lateOld));
 }
 
 void World::DispatchList(std::vector<Component*>& list, std::uint32_t bit) {
@@ -296,6 +368,11 @@ void World::DispatchList(std::vector<Component*>& list, std::uint32_t bit) {
 
 void World::Step() {
     if (_shutDown) return;
+    if (_phase != FramePhase::Idle) {
+        Log::Error("World::Step was called from inside a frame; ignored");
+        return;
+    }
+    // Systems of a phase run after the engine's own work in it.
     // 1. clocks
     _phase = FramePhase::Clocks;
     _time.Advance(_clock->NextDelta());
@@ -303,6 +380,7 @@ void World::Step() {
     // 2. first frames
     _phase = FramePhase::FirstFrame;
     RunFirstFrames();
+    RunSystems(FramePhase::FirstFrame);
     // 3. input, 4. physics
     RunSystems(FramePhase::Input);
     RunSystems(FramePhase::Physics);
@@ -310,9 +388,11 @@ void World::Step() {
     _phase = FramePhase::Frame;
     MergePending();
     DispatchList(_frameList, kHookFrame);
+    RunSystems(FramePhase::Frame);
     // 6. routines
     _phase = FramePhase::Routines;
     _routines.RunRoutinePhase();
+    RunSystems(FramePhase::Routines);
     // 7. animation, 8. tweens
     RunSystems(FramePhase::Animation);
     RunSystems(FramePhase::Tweens);
@@ -320,6 +400,7 @@ void World::Step() {
     _phase = FramePhase::LateFrame;
     MergePending();
     DispatchList(_lateList, kHookLateFrame);
+    RunSystems(FramePhase::LateFrame);
     // 10. present
     RunSystems(FramePhase::Present);
     // 11. end-of-frame routines
@@ -330,24 +411,29 @@ void World::Step() {
     _phase = FramePhase::Destroy;
     ProcessDestroys();
     RunSystems(FramePhase::Destroy);
+    if (CanSweep()) RemoveDestroyed();  // what the systems' destroy step left
     _phase = FramePhase::Idle;
+    if (_shutdownPending) Shutdown();
 }
 
 // --- destruction ----------------------------------------------------------------------------
 
 void World::ProcessDestroys() {
-    // Hooks may destroy more; keep going until both queues are empty.
+    // Hooks may destroy more; keep going until both queues are empty. The queues trade buffers
+    // with scratch lists so that steady destroying does not allocate.
     while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
-        std::vector<Component*> components;
-        components.swap(_componentDestroyQueue);
-        for (Component* c : components)
+        _componentDestroyScratch.clear();
+        _componentDestroyScratch.swap(_componentDestroyQueue);
+        for (Component* c : _componentDestroyScratch)
             if (!c->_destroyed && !c->_object->_destroyed) DestroyComponentNow(c);
-        std::vector<Object*> objects;
-        objects.swap(_destroyQueue);
-        for (Object* o : objects)
+        _componentDestroyScratch.clear();
+        _destroyScratch.clear();
+        _destroyScratch.swap(_destroyQueue);
+        for (Object* o : _destroyScratch)
             if (!o->_destroyed) DestroyObjectNow(o);
+        _destroyScratch.clear();
     }
-    RemoveDestroyed();
+    if (CanSweep()) RemoveDestroyed();
 }
 
 void World::NotifyDisableTree(Object* o) {
@@ -396,6 +482,7 @@ void World::DetachFromParent(Object* o) {
 
 void World::DestroyObjectNow(Object* o) {
     if (o->_destroyed) return;
+    SweepHold hold(*this);
     o->_destroying = true;
     NotifyDisableTree(o);
     NotifyDestroyTree(o);
@@ -406,6 +493,7 @@ void World::DestroyObjectNow(Object* o) {
 }
 
 void World::DestroyComponentNow(Component* c) {
+    SweepHold hold(*this);
     if (c->_enabledNotified) {
         c->_enabledNotified = false;
         if (c->Type().hooks & kHookDisabled) Guard(c, "OnDisabled", [&] { c->OnDisabled(); });
@@ -441,6 +529,7 @@ void World::RemoveDestroyed() {
 // --- application ----------------------------------------------------------------------------
 
 void World::BroadcastPause(bool paused) {
+    SweepHold hold(*this);
     for (std::size_t i = 0; i < _objects.size(); ++i) {
         Object* o = _objects[i].get();
         if (o->_destroyed) continue;
@@ -454,14 +543,25 @@ void World::BroadcastPause(bool paused) {
 
 void World::Shutdown() {
     if (_shutDown) return;
+    if (_phase != FramePhase::Idle || _sweepHold > 0) {
+        // Tearing down under a running loop or hook would free what it is using: finish the
+        // frame (or the hook) first.
+        _quitRequested = true;
+        _shutdownPending = true;
+        return;
+    }
+    _shutdownPending = false;
     _quitting = true;
-    for (std::size_t i = 0; i < _objects.size(); ++i) {
-        Object* o = _objects[i].get();
-        if (o->_destroyed) continue;
-        for (std::size_t j = 0; j < o->_components.size(); ++j) {
-            Component* c = o->_components[j].get();
-            if (c->_created && !c->_destroyed && (c->Type().hooks & kHookAppQuit))
-                Guard(c, "OnAppQuit", [&] { c->OnAppQuit(); });
+    {
+        SweepHold hold(*this);
+        for (std::size_t i = 0; i < _objects.size(); ++i) {
+            Object* o = _objects[i].get();
+            if (o->_destroyed) continue;
+            for (std::size_t j = 0; j < o->_components.size(); ++j) {
+                Component* c = o->_components[j].get();
+                if (c->_created && !c->_destroyed && (c->Type().hooks & kHookAppQuit))
+                    Guard(c, "OnAppQuit", [&] { c->OnAppQuit(); });
+            }
         }
     }
     Teardown();
@@ -481,6 +581,12 @@ void World::Teardown() {
     _destroyQueue.clear();
     _componentDestroyQueue.clear();
     _routines.Clear();
+    // Whatever hooks kept making past the passes above goes without hooks; no list may keep it.
+    _frameList.clear();
+    _lateList.clear();
+    _pendingLists.clear();
+    _unstarted.clear();
+    _batchPending.clear();
     _objects.clear();
     _roots.clear();
     _shutDown = true;

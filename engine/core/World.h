@@ -81,7 +81,8 @@ public:
     Object* CreateObject(std::string name = "Object", Object* parent = nullptr);
     void Destroy(Object* object);
     void Destroy(Component* component);
-    std::size_t ObjectCount() const { return _objects.size(); }
+    // Live objects (destroyed ones may wait for the end of the frame to be freed).
+    std::size_t ObjectCount() const;
     const std::vector<Object*>& Roots() const { return _roots; }
 
     // The first active and enabled component of the type, in creation order.
@@ -179,6 +180,18 @@ private:
     void RemoveDestroyed();
     void Teardown();
     void RunSystems(FramePhase phase);
+    void SortUnstarted();
+
+    // While held, destroyed objects stay in memory (flagged) so that loops and hooks further up
+    // the stack never see freed memory; the sweep happens at the end of the frame.
+    struct SweepHold {
+        explicit SweepHold(World& w) : world(w) { ++world._sweepHold; }
+        ~SweepHold() { --world._sweepHold; }
+        SweepHold(const SweepHold&) = delete;
+        SweepHold& operator=(const SweepHold&) = delete;
+        World& world;
+    };
+    bool CanSweep() const { return _sweepHold == 0 && (_phase == FramePhase::Idle || _phase == FramePhase::Destroy); }
 
     Time _time;
     std::unique_ptr<Clock> _clock;
@@ -196,11 +209,16 @@ private:
     std::vector<Component*> _pendingLists;
     std::vector<Component*> _unstarted;
     std::vector<Component*> _batchPending;
+    std::vector<Component*> _batchScratch;
     int _batchDepth = 0;
+    bool _unstartedSorted = true;
 
     std::vector<Object*> _destroyQueue;
     std::vector<Component*> _componentDestroyQueue;
+    std::vector<Object*> _destroyScratch;
+    std::vector<Component*> _componentDestroyScratch;
     bool _anyDestroyed = false;
+    int _sweepHold = 0;
 
     int _activeScene = 0;
     int _nextScene = 1;
@@ -214,6 +232,7 @@ private:
     bool _quitRequested = false;
     bool _quitting = false;
     bool _shutDown = false;
+    bool _shutdownPending = false;  // asked for from inside a frame or a hook
     World* _previousCurrent = nullptr;
 };
 
@@ -221,14 +240,20 @@ private:
 
 template <class T>
 T* World::FindFirst() const {
+    // By component creation order: a component added later to an older object comes later.
+    T* best = nullptr;
+    std::uint64_t bestSerial = 0;
     for (const auto& o : _objects) {
         if (o->_destroyed || !o->ActiveInHierarchy()) continue;
         for (const auto& c : o->_components) {
-            if (c->_destroyed || !c->_enabled) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (c->_destroyed || !c->_enabled || (best && c->_serial >= bestSerial)) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                best = t;
+                bestSerial = c->_serial;
+            }
         }
     }
-    return nullptr;
+    return best;
 }
 
 template <class T>
