@@ -1,0 +1,22 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void Graphic::OnCreate() { RectTransform::Ensure(GetObject()); }
+
+RectTransform* Graphic::GetRectTransform() const { return GetObject().GetComponent<RectTransform>(); }
+
+Canvas* Graphic::GetCanvas() const {
+    const RectTransform* rt = GetRectTransform();
+    return rt ? rt->GetCanvas() : nullptr;
+}
+
+bool Graphic::HitTest(const Vec2&) const { return true; }
+
+void Graphic::FillDrawItem(UiDrawItem& item) const { item.kind = UiDrawKind::Image; }
+
+}  // namespace engine

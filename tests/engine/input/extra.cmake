@@ -1,0 +1,2 @@
+# Routing is tested against real widgets and raycasters.
+target_link_libraries(${name} PRIVATE engine_ui)
