@@ -1,0 +1,410 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <fmt/format.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxSubSteps = 64;
+
+bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+
+// Slab test of a ray against a box, within maxDistance: whether the narrow test is worth running.
+template <class Box>
+bool RayMeetsBox(const Box& b, const Vec3& origin, const Vec3& dir, float maxDistance) {
+    const float lo[3] = {b.minX, b.minY, b.minZ};
+    const float hi[3] = {b.maxX, b.maxY, b.maxZ};
+    float tmin = 0;
+    float tmax = maxDistance;
+    for (int i = 0; i < 3; ++i) {
+        if (dir[i] == 0) {
+            if (origin[i] < lo[i] || origin[i] > hi[i]) return false;
+            continue;
+        }
+        const float inv = 1.0f / dir[i];
+        float t1 = (lo[i] - origin[i]) * inv;
+        float t2 = (hi[i] - origin[i]) * inv;
+        if (t1 > t2) std::swap(t1, t2);
+        tmin = std::max(tmin, t1);
+        tmax = std::min(tmax, t2);
+        if (tmin > tmax) return false;
+    }
+    return true;
+}
+
+// Resets a flag when the pass ends, however it ends.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : _flag(flag) { _flag = true; }
+    ~FlagScope() { _flag = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& _flag;
+};
+
+}  // namespace
+
+Physics::Physics(World& world) : WorldSystem(world) {
+    std::fill(std::begin(_layerMatrix), std::end(_layerMatrix), 0xFFFFFFFFu);
+    _proxies.reserve(1024);
+    _contacts.reserve(256);
+    _current.reserve(256);
+    _events.reserve(256);
+}
+
+Physics::~Physics() = default;
+
+void Physics::SetLayerCollision(int layerA, int layerB, bool collide) {
+    if (!ValidLayer(layerA) || !ValidLayer(layerB)) {
+        Log::Warning(fmt::format("Layer collision {} / {}: layers are 0-31; left unchanged", layerA, layerB));
+        return;
+    }
+    const std::uint32_t bitA = 1u << layerA;
+    const std::uint32_t bitB = 1u << layerB;
+    if (collide) {
+        _layerMatrix[layerA] |= bitB;
+        _layerMatrix[layerB] |= bitA;
+    } else {
+        _layerMatrix[layerA] &= ~bitB;
+        _layerMatrix[layerB] &= ~bitA;
+    }
+    _retestAll = true;
+}
+
+bool Physics::LayersCollide(int layerA, int layerB) const {
+    if (!ValidLayer(layerA) || !ValidLayer(layerB)) return false;
+    return (_layerMatrix[layerA] >> layerB) & 1u;
+}
+
+// --- registration ----------------------------------------------------------------------------
+
+void Physics::Register(Collider& collider) {
+    if (collider._proxy >= 0) return;
+    collider._physics = this;
+    collider._proxy = static_cast<int>(_proxies.size());
+    Proxy p{};
+    p.collider = &collider;
+    p.object = &collider.GetObject();
+    p.serial = collider.CreationSerial();
+    p.changed = true;
+    p.layer = -1;  // read at the first look
+    _proxies.push_back(p);
+    ++_colliderCount;
+    Attach(collider, FindBody(collider, nullptr));
+}
+
+void Physics::Unregister(Collider& collider) {
+    if (collider._proxy < 0) return;
+    _proxies[static_cast<std::size_t>(collider._proxy)].collider = nullptr;
+    collider._proxy = -1;
+    _needsCompact = true;
+    --_colliderCount;
+    Attach(collider, nullptr);
+    // Leaving silently: no exit event, and a later return overlaps afresh.
+    Collider* c = &collider;
+    std::erase_if(_contacts, [c](const Pair& p) { return p.a == c || p.b == c; });
+    if (_dispatching) {
+        for (PendingEvent& e : _events)
+            if (e.a == c || e.b == c) e.a = e.b = nullptr;
+    }
+}
+
+void Physics::Register(Rigidbody& body) {
+    if (body._physics) return;
+    body._physics = this;
+    _bodies.push_back(&body);
+    // Colliders below may now belong to this body (rare: a body being enabled).
+    for (Collider* c : body.GetObject().GetComponentsInChildren<Collider>(false))
+        if (c->_proxy >= 0) Attach(*c, FindBody(*c, nullptr));
+}
+
+void Physics::Unregister(Rigidbody& body) {
+    if (body._physics != this) return;
+    body._physics = nullptr;
+    std::erase(_bodies, &body);
+    std::vector<Collider*> colliders;
+    colliders.swap(body._colliders);
+    for (Collider* c : colliders) {
+        c->_body = nullptr;
+        Attach(*c, FindBody(*c, &body));
+    }
+}
+
+Rigidbody* Physics::FindBody(const Collider& collider, const Rigidbody* skip) const {
+    for (const Object* o = &collider.GetObject(); o; o = o->GetTransform().ParentObject()) {
+        for (const auto& component : o->Components()) {
+            auto* body = dynamic_cast<Rigidbody*>(component.get());
+            if (body && body != skip && body->_physics == this) return body;
+        }
+    }
+    return nullptr;
+}
+
+void Physics::Attach(Collider& collider, Rigidbody* body) {
+    if (collider._body == body) return;
+    if (collider._body) std::erase(collider._body->_colliders, &collider);
+    collider._body = body;
+    if (body) body->_colliders.push_back(&collider);
+    if (collider._proxy >= 0) {
+        Proxy& p = _proxies[static_cast<std::size_t>(collider._proxy)];
+        p.body = body;
+        p.changed = true;
+    }
+}
+
+// --- the step --------------------------------------------------------------------------------
+
+void Physics::OnPhase(FramePhase phase) {
+    if (phase != FramePhase::Physics || _running) return;
+    const float dt = GetWorld().GetTime().DeltaTime();
+    if (!(dt > 0)) return;  // paused: nothing moves, nothing triggers
+    FlagScope running(_running);
+    Simulate(dt);
+    FindOverlaps();
+    Dispatch();
+}
+
+void Physics::Simulate(float dt) {
+    const float step = GetWorld().GetTime().FixedDeltaTime();
+    _accumulator += dt;
+    int steps = 0;
+    // The small slack keeps a step that float rounding would push to the next frame.
+    while (_accumulator + 1e-7 >= step && steps < kMaxSubSteps) {
+        _accumulator -= step;
+        ++steps;
+    }
+    if (steps == kMaxSubSteps) _accumulator = 0;  // far behind: drop the backlog rather than spiral
+    _accumulator = std::max(0.0, _accumulator);
+    if (_bodies.empty()) return;
+    const float ground = _ground.value_or(0.0f);
+    const float* groundPtr = _ground ? &ground : nullptr;
+    for (int s = 0; s < steps; ++s) {
+        for (Rigidbody* body : _bodies) body->Integrate(step, _gravity, groundPtr);
+        ++_subSteps;
+    }
+}
+
+void Physics::Compact() {
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < _proxies.size(); ++i) {
+        if (!_proxies[i].collider) continue;
+        _proxies[w] = _proxies[i];
+        _proxies[w].collider->_proxy = static_cast<int>(w);
+        ++w;
+    }
+    _proxies.resize(w);
+    _needsCompact = false;
+}
+
+void Physics::Refresh(Proxy& p) {
+    Collider* c = p.collider;
+    const WorldPose pose = WorldPose::Of(p.object->GetTransform());
+    const int layer = p.object->Layer();
+    if (layer != p.layer) {
+        p.layer = layer;
+        p.layerBit = 1u << layer;
+        p.moved = true;
+    }
+    if (!p.changed && std::memcmp(&pose, &p.pose, sizeof(WorldPose)) == 0) return;
+    p.pose = pose;
+    p.changed = false;
+    p.moved = true;
+    p.trigger = c->_isTrigger;
+    c->_shape = c->BuildShape(pose);
+    const Bounds b = c->_shape.WorldBounds();
+    const Vec3 lo = b.Min();
+    const Vec3 hi = b.Max();
+    if (std::isfinite(lo.x + lo.y + lo.z + hi.x + hi.y + hi.z)) {
+        p.minX = lo.x, p.maxX = hi.x, p.minY = lo.y, p.maxY = hi.y, p.minZ = lo.z, p.maxZ = hi.z;
+    } else {
+        // A broken transform: an empty box that meets nothing.
+        constexpr float kInf = std::numeric_limits<float>::infinity();
+        p.minX = p.minY = p.minZ = kInf;
+        p.maxX = p.maxY = p.maxZ = -kInf;
+    }
+}
+
+void Physics::FindOverlaps() {
+    if (_needsCompact) Compact();
+    for (Proxy& p : _proxies) Refresh(p);
+
+    // Insertion sort: the order barely changes between frames.
+    for (std::size_t i = 1; i < _proxies.size(); ++i) {
+        if (!(_proxies[i].minZ < _proxies[i - 1].minZ)) continue;
+        const Proxy moving = _proxies[i];
+        std::size_t j = i;
+        while (j > 0 && moving.minZ < _proxies[j - 1].minZ) {
+            _proxies[j] = _proxies[j - 1];
+            _proxies[j].collider->_proxy = static_cast<int>(j);
+            --j;
+        }
+        _proxies[j] = moving;
+        moving.collider->_proxy = static_cast<int>(j);
+    }
+
+    // Pairs of which neither side changed keep last pass's answer; only the others are tested.
+    _current.clear();
+    if (!_retestAll) {
+        for (const Pair& c : _contacts)
+            if (!_proxies[static_cast<std::size_t>(c.a->_proxy)].moved && !_proxies[static_cast<std::size_t>(c.b->_proxy)].moved)
+                _current.push_back(c);
+    }
+    const std::size_t n = _proxies.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Proxy& a = _proxies[i];
+        const bool aMoved = a.moved || _retestAll;
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const Proxy& b = _proxies[j];
+            if (b.minZ > a.maxZ) break;
+            // One combined test keeps the common rejections free of branches.
+            const bool candidate = (aMoved | b.moved) & (a.trigger | b.trigger) & (b.minX <= a.maxX) & (b.maxX >= a.minX) &
+                                   (b.minY <= a.maxY) & (b.maxY >= a.minY);
+            if (!candidate) continue;
+            if (a.object == b.object || (a.body && a.body == b.body)) continue;
+            if (!(_layerMatrix[a.layer] & b.layerBit)) continue;
+            if (!a.collider->_shape.Overlaps(b.collider->_shape)) continue;
+            if (a.serial < b.serial) _current.push_back({a.collider, b.collider, a.serial, b.serial});
+            else _current.push_back({b.collider, a.collider, b.serial, a.serial});
+        }
+    }
+    _retestAll = false;
+    for (Proxy& p : _proxies) p.moved = false;
+    std::sort(_current.begin(), _current.end());
+}
+
+void Physics::Dispatch() {
+    // Exits first, then enters, each in pair order (creation order of the colliders).
+    _events.clear();
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < _contacts.size() || j < _current.size()) {
+        if (j == _current.size() || (i < _contacts.size() && _contacts[i] < _current[j])) {
+            _events.push_back({_contacts[i].a, _contacts[i].b, false});
+            ++i;
+        } else if (i == _contacts.size() || _current[j] < _contacts[i]) {
+            ++j;
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    i = j = 0;
+    while (j < _current.size()) {
+        if (i < _contacts.size() && _contacts[i] < _current[j]) {
+            ++i;
+        } else if (i < _contacts.size() && _contacts[i].SameKey(_current[j])) {
+            ++i;
+            ++j;
+        } else {
+            _events.push_back({_current[j].a, _current[j].b, true});
+            ++j;
+        }
+    }
+    _contacts.swap(_current);
+    _current.clear();
+    if (_events.empty()) return;
+
+    FlagScope dispatching(_dispatching);
+    for (std::size_t e = 0; e < _events.size(); ++e) {
+        Deliver(e, true);
+        Deliver(e, false);
+    }
+    _events.clear();
+}
+
+void Physics::Deliver(std::size_t eventIndex, bool toFirst) {
+    const PendingEvent& event = _events[eventIndex];
+    if (!event.a || !event.b) return;
+    Collider* self = toFirst ? event.a : event.b;
+    Collider* other = toFirst ? event.b : event.a;
+    const bool enter = event.enter;
+    const std::uint32_t bit = enter ? kHookVolumeEntered : kHookVolumeExited;
+    const auto& components = self->GetObject().Components();
+    const std::size_t count = components.size();
+    // Every component of the object hears it, as engines do, enabled or not; components added by
+    // a handler wait for the next event.
+    for (std::size_t k = 0; k < count && k < components.size(); ++k) {
+        // A handler may have deactivated either side: then nothing more is delivered.
+        if (!_events[eventIndex].a || !_events[eventIndex].b) return;
+        Component* c = components[k].get();
+        if (!(c->Type().hooks & bit) || !c->Created() || c->IsDestroying()) continue;
+        if (enter) World::Guard(c, "OnVolumeEntered", [&] { c->OnVolumeEntered(*other); });
+        else World::Guard(c, "OnVolumeExited", [&] { c->OnVolumeExited(*other); });
+    }
+}
+
+// --- raycasts --------------------------------------------------------------------------------
+
+std::optional<RaycastHit> Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, int layerMask,
+                                           bool hitTriggers) {
+    const float len = glm::length(direction);
+    if (!(len > 0) || !(maxDistance >= 0) || !std::isfinite(len)) return std::nullopt;
+    const Vec3 dir = direction / len;
+    const auto mask = static_cast<std::uint32_t>(layerMask);
+    Collider* best = nullptr;
+    float bestDistance = maxDistance;
+    Vec3 bestNormal(0);
+    for (Proxy& p : _proxies) {
+        Collider* c = p.collider;
+        if (!c) continue;
+        Refresh(p);
+        if ((!hitTriggers && p.trigger) || !(mask & p.layerBit) || !RayMeetsBox(p, origin, dir, bestDistance)) continue;
+        float distance = 0;
+        Vec3 normal(0);
+        if (!c->_shape.Raycast(origin, dir, bestDistance, distance, normal)) continue;
+        if (best && distance == bestDistance && c->CreationSerial() > best->CreationSerial()) continue;
+        best = c;
+        bestDistance = distance;
+        bestNormal = normal;
+    }
+    if (!best) return std::nullopt;
+    RaycastHit hit;
+    hit.collider = Ref<Collider>(best);
+    hit.object = Ref<Object>(&best->GetObject());
+    hit.point = origin + dir * bestDistance;
+    hit.normal = bestNormal;
+    hit.distance = bestDistance;
+    return hit;
+}
+
+int Physics::RaycastAll(const Vec3& origin, const Vec3& direction, std::vector<RaycastHit>& hits, float maxDistance,
+                        int layerMask, bool hitTriggers) {
+    hits.clear();
+    const float len = glm::length(direction);
+    if (!(len > 0) || !(maxDistance >= 0) || !std::isfinite(len)) return 0;
+    const Vec3 dir = direction / len;
+    const auto mask = static_cast<std::uint32_t>(layerMask);
+    for (Proxy& p : _proxies) {
+        Collider* c = p.collider;
+        if (!c) continue;
+        Refresh(p);
+        if ((!hitTriggers && p.trigger) || !(mask & p.layerBit) || !RayMeetsBox(p, origin, dir, maxDistance)) continue;
+        float distance = 0;
+        Vec3 normal(0);
+        if (!c->_shape.Raycast(origin, dir, maxDistance, distance, normal)) continue;
+        RaycastHit hit;
+        hit.collider = Ref<Collider>(c);
+        hit.object = Ref<Object>(&c->GetObject());
+        hit.point = origin + dir * distance;
+        hit.normal = normal;
+        hit.distance = distance;
+        hits.push_back(std::move(hit));
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.collider->CreationSerial() < b.collider->CreationSerial();
+    });
+    return static_cast<int>(hits.size());
+}
+
+}  // namespace engine
