@@ -36,6 +36,8 @@ std::string UsageText() {
            "  --scene FILE        boot scene (default: data/scenes/Main.json)\n"
            "  --screen WxH        headless screen size in pixels (default 1080x1920)\n"
            "  --seed N            seed of the random source\n"
+           "  --window WxH        desktop window size (default 540x960)\n"
+           "  --screenshot FILE   render the last frame (see --frames) offscreen into a PNG\n"
            "  --help              show this text\n"
            "  --version           show the version\n";
 }
@@ -82,6 +84,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 r.error = fmt::format("--screen needs WIDTHxHEIGHT, not '{}'", *v);
                 return r;
             }
+        } else if (a == "--window") {
+            const std::string* v = value("--window");
+            if (!v) return r;
+            if (!ParseSize(*v, o.windowWidth, o.windowHeight)) {
+                r.error = fmt::format("--window needs WIDTHxHEIGHT, not '{}'", *v);
+                return r;
+            }
+        } else if (a == "--screenshot") {
+            const std::string* v = value("--screenshot");
+            if (!v) return r;
+            o.screenshot = *v;
         } else if (a == "--seed") {
             const std::string* v = value("--seed");
             if (!v) return r;

@@ -17,6 +17,9 @@ struct Options {
     int screenWidth = 1080;
     int screenHeight = 1920;
     unsigned seed = 12345;
+    int windowWidth = 540;  // desktop window size
+    int windowHeight = 960;
+    std::string screenshot;  // PNG to write after the last frame; empty means none
 };
 
 struct ParseResult {

@@ -1,0 +1,621 @@
+#include "app/desktop/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include <fmt/format.h>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <stb_image.h>
+
+#include "app/desktop/PrimitiveMeshes.h"
+#include "engine/core/Log.h"
+
+namespace app {
+
+namespace {
+
+const char* kMeshVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uMvp;
+uniform mat4 uModel;
+uniform mat3 uNormal;
+out vec3 vNormal;
+out float vWorldY;
+void main() {
+    vNormal = uNormal * aNormal;
+    vWorldY = (uModel * vec4(aPos, 1.0)).y;
+    gl_Position = uMvp * vec4(aPos, 1.0);
+}
+)";
+
+const char* kMeshFs = R"(#version 330 core
+in vec3 vNormal;
+in float vWorldY;
+uniform vec4 uColor;
+uniform vec3 uLight;
+uniform float uUnlit;
+uniform float uClip;
+uniform float uClipY;
+out vec4 oColor;
+void main() {
+    if (uClip > 0.5 && vWorldY > uClipY) discard;
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing && uClip > 0.5) n = vec3(0.0, 1.0, 0.0);  // the inside of a cut liquid reads as its surface
+    float lambert = max(dot(n, -uLight), 0.0);
+    float light = mix(0.42 + 0.58 * lambert, 1.0, uUnlit);
+    oColor = vec4(uColor.rgb * light, uColor.a);
+}
+)";
+
+const char* kFxVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* kFxFs = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 oColor;
+void main() {
+    vec4 c = vColor;
+    if (vUv.x >= 0.0) {  // billboards are soft discs; ribbons pass u < 0
+        float d = length(vUv - vec2(0.5)) * 2.0;
+        c.a *= 1.0 - smoothstep(0.75, 1.0, d);
+    }
+    if (c.a <= 0.003) discard;
+    oColor = c;
+}
+)";
+
+const char* kUiVs = R"(#version 330 core
+layout(location = 0) in vec4 aPosUv;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec4 aRect;
+layout(location = 3) in vec4 aParams;
+uniform vec2 uScreen;
+out vec2 vPos;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vRect;
+out vec4 vParams;
+void main() {
+    vPos = aPosUv.xy;
+    vUv = aPosUv.zw;
+    vColor = aColor;
+    vRect = aRect;
+    vParams = aParams;
+    gl_Position = vec4(aPosUv.xy / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kUiFs = R"(#version 330 core
+in vec2 vPos;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vRect;
+in vec4 vParams;  // corner radius, mode (0 shape, 1 text, 2 sprite), radial fill, flags
+uniform sampler2D uTex;
+out vec4 oColor;
+float RoundBox(vec2 p, vec2 b, float r) {
+    vec2 q = abs(p) - b + vec2(r);
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+void main() {
+    int mode = int(vParams.y + 0.5);
+    vec4 c = vColor;
+    if (mode == 1) {
+        c.a *= texture(uTex, vUv).r;
+    } else {
+        if (mode == 2) c *= texture(uTex, vUv);
+        vec2 p = vPos - vRect.xy;
+        float r = min(vParams.x, min(vRect.z, vRect.w));
+        c.a *= clamp(0.5 - RoundBox(p, vRect.zw, r), 0.0, 1.0);
+        if (vParams.z < 1.0) {
+            int flags = int(vParams.w + 0.5);
+            float origin = float(flags / 2) * 1.5707963;  // 0 top, then clockwise
+            float angle = atan(p.x, p.y);
+            float t = (flags % 2) == 1 ? origin - angle : angle - origin;
+            if (fract(t / 6.2831853 + 2.0) > vParams.z) discard;
+        }
+    }
+    if (c.a <= 0.002) discard;
+    oColor = c;
+}
+)";
+
+GLuint MakeTexture(int width, int height, GLenum internalFormat, GLenum format, const void* pixels) {
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internalFormat), width, height, 0, format, GL_UNSIGNED_BYTE,
+                 pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return tex;
+}
+
+void Attrib(GLuint index, GLint size, GLsizei stride, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+}
+
+// Sprite names come from data: plain names and sub-folders only, never a way out of the folder.
+bool SafeSpriteName(std::string_view name) {
+    if (name.empty() || name.size() > 128 || name.front() == '/' || name.find("..") != std::string::npos) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+               c == '/' || c == ' ' || c == '.';
+    });
+}
+
+bool SameClip(const PixelRect& a, const PixelRect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+}  // namespace
+
+GlRenderer::~GlRenderer() {
+    for (auto& [name, tex] : _sprites)
+        if (tex) glDeleteTextures(1, &tex);
+    if (_fontTexture) glDeleteTextures(1, &_fontTexture);
+    if (_whiteTexture) glDeleteTextures(1, &_whiteTexture);
+    const GLuint buffers[] = {_meshVbo, _fxVbo, _uiVbo};
+    const GLuint arrays[] = {_meshVao, _fxVao, _uiVao};
+    glDeleteBuffers(3, buffers);
+    glDeleteVertexArrays(3, arrays);
+}
+
+bool GlRenderer::Init(const std::string& dataDir, const std::string& fontPath) {
+    _dataDir = dataDir;
+    if (!_meshProgram.Build("mesh", kMeshVs, kMeshFs) || !_fxProgram.Build("effects", kFxVs, kFxFs) ||
+        !_uiProgram.Build("overlay", kUiVs, kUiFs))
+        return false;
+    _uMvp = _meshProgram.Uniform("uMvp");
+    _uModel = _meshProgram.Uniform("uModel");
+    _uNormal = _meshProgram.Uniform("uNormal");
+    _uColor = _meshProgram.Uniform("uColor");
+    _uLight = _meshProgram.Uniform("uLight");
+    _uUnlit = _meshProgram.Uniform("uUnlit");
+    _uClip = _meshProgram.Uniform("uClip");
+    _uClipY = _meshProgram.Uniform("uClipY");
+    _uFxViewProj = _fxProgram.Uniform("uViewProj");
+    _uUiScreen = _uiProgram.Uniform("uScreen");
+    _uiProgram.Use();
+    glUniform1i(_uiProgram.Uniform("uTex"), 0);
+
+    std::vector<PrimitiveMeshes::Vertex> vertices;
+    for (int s = 0; s < static_cast<int>(MeshShape::Count); ++s) {
+        _meshFirst[static_cast<std::size_t>(s)] = static_cast<GLint>(vertices.size());
+        PrimitiveMeshes::Build(static_cast<MeshShape>(s), vertices);
+        _meshCount[static_cast<std::size_t>(s)] =
+            static_cast<GLsizei>(vertices.size()) - _meshFirst[static_cast<std::size_t>(s)];
+    }
+    glGenVertexArrays(1, &_meshVao);
+    glGenBuffers(1, &_meshVbo);
+    glBindVertexArray(_meshVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _meshVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(PrimitiveMeshes::Vertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    Attrib(0, 3, sizeof(PrimitiveMeshes::Vertex), 0);
+    Attrib(1, 3, sizeof(PrimitiveMeshes::Vertex), offsetof(PrimitiveMeshes::Vertex, nx));
+
+    glGenVertexArrays(1, &_fxVao);
+    glGenBuffers(1, &_fxVbo);
+    glBindVertexArray(_fxVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _fxVbo);
+    Attrib(0, 3, sizeof(FxVertex), 0);
+    Attrib(1, 2, sizeof(FxVertex), offsetof(FxVertex, u));
+    Attrib(2, 4, sizeof(FxVertex), offsetof(FxVertex, r));
+
+    glGenVertexArrays(1, &_uiVao);
+    glGenBuffers(1, &_uiVbo);
+    glBindVertexArray(_uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
+    Attrib(0, 4, sizeof(UiVertex), 0);
+    Attrib(1, 4, sizeof(UiVertex), offsetof(UiVertex, r));
+    Attrib(2, 4, sizeof(UiVertex), offsetof(UiVertex, cx));
+    Attrib(3, 4, sizeof(UiVertex), offsetof(UiVertex, radius));
+    glBindVertexArray(0);
+
+    const unsigned char white[4] = {255, 255, 255, 255};
+    _whiteTexture = MakeTexture(1, 1, GL_RGBA8, GL_RGBA, white);
+    // Without the font the game still draws; labels are simply missing (Load logged why).
+    if (_font.Load(fontPath))
+        _fontTexture = MakeTexture(_font.Width(), _font.Height(), GL_R8, GL_RED, _font.Bitmap().data());
+
+    _fx.reserve(4096);
+    _ui.reserve(8192);
+    _batches.reserve(64);
+    _glyphs.reserve(256);
+    _lines.reserve(16);
+    _ready = true;
+    return true;
+}
+
+void GlRenderer::Render(const RenderList& list, int framebufferWidth, int framebufferHeight, int screenWidth,
+                        int screenHeight) {
+    if (!_ready || framebufferWidth <= 0 || framebufferHeight <= 0) return;
+    if (screenWidth <= 0 || screenHeight <= 0) {
+        screenWidth = framebufferWidth;
+        screenHeight = framebufferHeight;
+    }
+    glViewport(0, 0, framebufferWidth, framebufferHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    const engine::Color clear = list.hasCamera ? list.camera.clearColor : engine::Color(0.1f, 0.1f, 0.12f, 1);
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    engine::Mat4 viewProj(1);
+    if (list.hasCamera) {
+        const engine::Vec4 vp = list.camera.viewport;
+        glViewport(static_cast<GLint>(vp.x * static_cast<float>(framebufferWidth)),
+                   static_cast<GLint>(vp.y * static_cast<float>(framebufferHeight)),
+                   static_cast<GLsizei>(vp.z * static_cast<float>(framebufferWidth)),
+                   static_cast<GLsizei>(vp.w * static_cast<float>(framebufferHeight)));
+        viewProj = list.camera.projection * list.camera.view;
+        // The light comes from behind the camera's shoulder, so what faces the player is lit.
+        const engine::Mat4 camToWorld = glm::inverse(list.camera.view);
+        const engine::Vec3 forward = glm::normalize(engine::Vec3(camToWorld[2]));
+        const engine::Vec3 right = glm::normalize(engine::Vec3(camToWorld[0]));
+        const engine::Vec3 up = glm::normalize(engine::Vec3(camToWorld[1]));
+        const engine::Vec3 light = glm::normalize(forward + 0.35f * right - 0.9f * up);
+
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        DrawMeshes(list, false, viewProj, light);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        DrawMeshes(list, true, viewProj, light);
+        DrawEffects(list, viewProj);
+        glDepthMask(GL_TRUE);
+        glViewport(0, 0, framebufferWidth, framebufferHeight);
+    }
+
+    // Overlay: world texts first (damage numbers sit under the HUD), then canvases in order.
+    BuildOverlay(list, viewProj, screenWidth, screenHeight);
+    if (_ui.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _uiProgram.Use();
+    glUniform2f(_uUiScreen, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    glBindVertexArray(_uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
+    const std::size_t bytes = _ui.size() * sizeof(UiVertex);
+    if (bytes > _uiCapacity) {
+        _uiCapacity = std::max(bytes, _uiCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_uiCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _ui.data());
+    glActiveTexture(GL_TEXTURE0);
+    const float sx = static_cast<float>(framebufferWidth) / static_cast<float>(screenWidth);
+    const float sy = static_cast<float>(framebufferHeight) / static_cast<float>(screenHeight);
+    for (const UiBatch& b : _batches) {
+        if (b.clip.Empty()) {
+            glDisable(GL_SCISSOR_TEST);
+        } else {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(std::floor(b.clip.x * sx)), static_cast<GLint>(std::floor(b.clip.y * sy)),
+                      static_cast<GLsizei>(std::ceil(b.clip.width * sx)),
+                      static_cast<GLsizei>(std::ceil(b.clip.height * sy)));
+        }
+        glBindTexture(GL_TEXTURE_2D, b.texture);
+        glDrawArrays(GL_TRIANGLES, b.first, b.count);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawMeshes(const RenderList& list, bool transparent, const engine::Mat4& viewProj,
+                            const engine::Vec3& lightDir) {
+    _meshProgram.Use();
+    glBindVertexArray(_meshVao);
+    glUniform3f(_uLight, lightDir.x, lightDir.y, lightDir.z);
+    for (const RenderList::Mesh& m : list.meshes) {
+        if ((m.color.a < 0.999f) != transparent || m.color.a <= 0) continue;
+        const auto s = static_cast<std::size_t>(m.shape);
+        if (s >= _meshCount.size()) continue;
+        const engine::Mat4 mvp = viewProj * m.model;
+        const glm::mat3 normal = glm::inverseTranspose(glm::mat3(m.model));
+        glUniformMatrix4fv(_uMvp, 1, GL_FALSE, glm::value_ptr(mvp));
+        glUniformMatrix4fv(_uModel, 1, GL_FALSE, glm::value_ptr(m.model));
+        glUniformMatrix3fv(_uNormal, 1, GL_FALSE, glm::value_ptr(normal));
+        glUniform4f(_uColor, m.color.r, m.color.g, m.color.b, m.color.a);
+        glUniform1f(_uUnlit, m.unlit ? 1.0f : 0.0f);
+        glUniform1f(_uClip, m.clipAbove ? 1.0f : 0.0f);
+        glUniform1f(_uClipY, m.clipY);
+        glDrawArrays(GL_TRIANGLES, _meshFirst[s], _meshCount[s]);
+    }
+}
+
+void GlRenderer::DrawEffects(const RenderList& list, const engine::Mat4& viewProj) {
+    _fx.clear();
+    const engine::Mat4 camToWorld = glm::inverse(list.camera.view);
+    const engine::Vec3 right = engine::Vec3(camToWorld[0]);
+    const engine::Vec3 up = engine::Vec3(camToWorld[1]);
+    const engine::Vec3 eye = engine::Vec3(camToWorld[3]);
+    auto push = [&](const engine::Vec3& p, float u, float v, const engine::Color& c) {
+        _fx.push_back({p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a});
+    };
+    for (const RenderList::Billboard& b : list.billboards) {
+        const engine::Vec3 r = right * (b.size * 0.5f), u = up * (b.size * 0.5f);
+        push(b.position - r - u, 0, 0, b.color);
+        push(b.position + r - u, 1, 0, b.color);
+        push(b.position + r + u, 1, 1, b.color);
+        push(b.position - r - u, 0, 0, b.color);
+        push(b.position + r + u, 1, 1, b.color);
+        push(b.position - r + u, 0, 1, b.color);
+    }
+    for (const RenderList::Ribbon& ribbon : list.ribbons) {
+        if (ribbon.count < 2 || ribbon.first + ribbon.count > list.ribbonPoints.size()) continue;
+        const RenderList::RibbonPoint* pts = &list.ribbonPoints[ribbon.first];
+        engine::Vec3 prevSide(0);
+        for (std::uint32_t i = 0; i < ribbon.count; ++i) {
+            // The ribbon turns its face to the camera around its own direction.
+            const engine::Vec3 a = pts[i > 0 ? i - 1 : 0].position, b = pts[i + 1 < ribbon.count ? i + 1 : i].position;
+            engine::Vec3 side = glm::cross(b - a, eye - pts[i].position);
+            const float len = glm::length(side);
+            side = len > 1e-6f ? side / len : prevSide;
+            if (i > 0) {
+                const RenderList::RibbonPoint& p0 = pts[i - 1];
+                const RenderList::RibbonPoint& p1 = pts[i];
+                const engine::Vec3 s0 = prevSide * (p0.width * 0.5f), s1 = side * (p1.width * 0.5f);
+                push(p0.position - s0, -1, 0, p0.color);
+                push(p0.position + s0, -1, 0, p0.color);
+                push(p1.position + s1, -1, 0, p1.color);
+                push(p0.position - s0, -1, 0, p0.color);
+                push(p1.position + s1, -1, 0, p1.color);
+                push(p1.position - s1, -1, 0, p1.color);
+            }
+            prevSide = side;
+        }
+    }
+    if (_fx.empty()) return;
+    _fxProgram.Use();
+    glUniformMatrix4fv(_uFxViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glBindVertexArray(_fxVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _fxVbo);
+    const std::size_t bytes = _fx.size() * sizeof(FxVertex);
+    if (bytes > _fxCapacity) {
+        _fxCapacity = std::max(bytes, _fxCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_fxCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _fx.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_fx.size()));
+}
+
+void GlRenderer::BuildOverlay(const RenderList& list, const engine::Mat4& viewProj, int screenWidth,
+                              int screenHeight) {
+    _ui.clear();
+    _batches.clear();
+    if (list.hasCamera) {
+        for (const RenderList::WorldText& t : list.worldTexts) {
+            const engine::Vec4 clip = viewProj * engine::Vec4(t.position, 1);
+            if (clip.w <= 1e-4f) continue;  // behind the camera
+            const engine::Vec4 vp = list.camera.viewport;
+            const float nx = clip.x / clip.w * 0.5f + 0.5f, ny = clip.y / clip.w * 0.5f + 0.5f;
+            const float x = (vp.x + nx * vp.z) * static_cast<float>(screenWidth);
+            const float y = (vp.y + ny * vp.w) * static_cast<float>(screenHeight);
+            AddText({x - 1000, y - t.pixelSize, 2000, 2 * t.pixelSize}, t.text, t.pixelSize, t.color, 1, 1, {});
+        }
+    }
+    for (const RenderList::UiItem& item : list.uiOrder) {
+        if (item.isText) {
+            if (item.index >= list.uiTexts.size()) continue;
+            const RenderList::UiText& t = list.uiTexts[item.index];
+            AddText(t.rect, t.text, t.pixelSize, t.color, t.alignX, t.alignY, t.clip, t.richText);
+        } else if (item.index < list.uiRects.size()) {
+            AddRect(list.uiRects[item.index]);
+        }
+    }
+}
+
+void GlRenderer::PushQuad(GLuint texture, const PixelRect& clip, const UiVertex& proto, float x0, float y0, float x1,
+                          float y1, float u0, float v0, float u1, float v1) {
+    if (_batches.empty() || _batches.back().texture != texture || !SameClip(_batches.back().clip, clip))
+        _batches.push_back({texture, clip, static_cast<GLint>(_ui.size()), 0});
+    UiVertex v = proto;
+    auto put = [&](float x, float y, float u, float w) {
+        v.x = x;
+        v.y = y;
+        v.u = u;
+        v.v = w;
+        _ui.push_back(v);
+    };
+    put(x0, y0, u0, v0);
+    put(x1, y0, u1, v0);
+    put(x1, y1, u1, v1);
+    put(x0, y0, u0, v0);
+    put(x1, y1, u1, v1);
+    put(x0, y1, u0, v1);
+    _batches.back().count += 6;
+}
+
+void GlRenderer::AddRect(const RenderList::UiRect& r) {
+    if (r.rect.Empty() || r.color.a <= 0) return;
+    float fill = std::clamp(r.fillAmount, 0.0f, 1.0f);
+    if (r.fill != UiFill::None && fill <= 0) return;
+    GLuint texture = _whiteTexture;
+    float mode = 0, radius = r.cornerRadius;
+    if (!r.sprite.empty()) {
+        if (const GLuint sprite = SpriteTexture(r.sprite)) {
+            texture = sprite;
+            mode = 2;
+            radius = 0;
+        }
+    }
+    const PixelRect& q = r.rect;
+    UiVertex proto{};
+    proto.r = r.color.r;
+    proto.g = r.color.g;
+    proto.b = r.color.b;
+    proto.a = r.color.a;
+    proto.cx = q.x + q.width * 0.5f;
+    proto.cy = q.y + q.height * 0.5f;
+    proto.hw = q.width * 0.5f;
+    proto.hh = q.height * 0.5f;
+    proto.radius = radius;
+    proto.mode = mode;
+    proto.fill = 1;
+    float x0 = q.x, y0 = q.y, x1 = q.x + q.width, y1 = q.y + q.height;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    // Linear fills cut the quad (and its texture coordinates); the shape's corners stay put.
+    if (r.fill == UiFill::Horizontal) {
+        if (r.fillOrigin == 1) {
+            x0 = x1 - q.width * fill;
+            u0 = 1 - fill;
+        } else {
+            x1 = x0 + q.width * fill;
+            u1 = fill;
+        }
+    } else if (r.fill == UiFill::Vertical) {
+        if (r.fillOrigin == 1) {
+            y0 = y1 - q.height * fill;
+            v0 = 1 - fill;
+        } else {
+            y1 = y0 + q.height * fill;
+            v1 = fill;
+        }
+    } else if (r.fill == UiFill::Radial && fill < 1) {
+        static constexpr int kOriginToTopBased[4] = {2, 1, 0, 3};  // bottom, right, top, left
+        proto.fill = fill;
+        proto.flags = static_cast<float>(kOriginToTopBased[std::clamp(r.fillOrigin, 0, 3)] * 2 + (r.fillClockwise ? 0 : 1));
+    }
+    // Sprites are stored top row first: flip v.
+    if (mode == 2) {
+        v0 = 1 - v0;
+        v1 = 1 - v1;
+    }
+    PushQuad(texture, r.clip, proto, x0, y0, x1, y1, u0, v0, u1, v1);
+}
+
+float GlRenderer::MeasureText(std::string_view text, float pixelSize) {
+    RichText::Parse(text, engine::Color::White(), pixelSize, _glyphs);
+    float width = 0, best = 0;
+    for (const RichText::Glyph& g : _glyphs) {
+        if (g.codepoint == '\n') {
+            best = std::max(best, width);
+            width = 0;
+            continue;
+        }
+        width += _font.Glyph(g.codepoint, g.size).advance;
+    }
+    return std::max(best, width);
+}
+
+void GlRenderer::AddText(const PixelRect& rect, std::string_view text, float size, const engine::Color& color,
+                         int alignX, int alignY, const PixelRect& clip, bool richText) {
+    if (!_font.Loaded() || text.empty() || size <= 0) return;
+    RichText::Parse(text, color, size, _glyphs, richText);
+    // Break into lines: at newlines, and at the last space before a line overflows the rect.
+    _lines.clear();
+    Line line{0, 0, 0, 0};
+    std::size_t lastSpace = SIZE_MAX;
+    float widthAtSpace = 0;
+    for (std::size_t i = 0; i < _glyphs.size(); ++i) {
+        const RichText::Glyph& g = _glyphs[i];
+        if (g.codepoint == '\n') {
+            line.last = i;
+            _lines.push_back(line);
+            line = {i + 1, i + 1, 0, 0};
+            lastSpace = SIZE_MAX;
+            continue;
+        }
+        const float advance = _font.Glyph(g.codepoint, g.size).advance;
+        if (g.codepoint == ' ') {
+            lastSpace = i;
+            widthAtSpace = line.width;
+        }
+        if (rect.width > 0 && line.width + advance > rect.width && lastSpace != SIZE_MAX && lastSpace > line.first) {
+            line.last = lastSpace;
+            line.width = widthAtSpace;
+            _lines.push_back(line);
+            line = {lastSpace + 1, lastSpace + 1, 0, 0};
+            for (std::size_t k = line.first; k < i; ++k) {
+                line.width += _font.Glyph(_glyphs[k].codepoint, _glyphs[k].size).advance;
+                line.size = std::max(line.size, _glyphs[k].size);
+            }
+            lastSpace = SIZE_MAX;
+        }
+        line.width += advance;
+        line.size = std::max(line.size, g.size);
+    }
+    line.last = _glyphs.size();
+    _lines.push_back(line);
+
+    float total = 0;
+    for (Line& l : _lines) {
+        if (l.size <= 0) l.size = size;
+        total += _font.LineHeight(l.size);
+    }
+    float top = rect.y + rect.height;
+    if (alignY == 1) top = rect.y + rect.height * 0.5f + total * 0.5f;
+    else if (alignY == 0) top = rect.y + total;
+
+    UiVertex proto{};
+    proto.mode = 1;
+    proto.fill = 1;
+    float pen = top;
+    for (const Line& l : _lines) {
+        const float lineHeight = _font.LineHeight(l.size);
+        const float baseline = pen - _font.Ascent(l.size) - (lineHeight - (_font.Ascent(l.size) - _font.Descent(l.size))) * 0.5f;
+        float x = rect.x;
+        if (alignX == 1) x = rect.x + (rect.width - l.width) * 0.5f;
+        else if (alignX == 2) x = rect.x + rect.width - l.width;
+        for (std::size_t i = l.first; i < l.last && i < _glyphs.size(); ++i) {
+            const RichText::Glyph& g = _glyphs[i];
+            const FontAtlas::GlyphQuad q = _font.Glyph(g.codepoint, g.size);
+            if (g.codepoint != ' ' && q.x1 > q.x0) {
+                proto.r = g.color.r;
+                proto.g = g.color.g;
+                proto.b = g.color.b;
+                proto.a = g.color.a;
+                PushQuad(_fontTexture, clip, proto, x + q.x0, baseline + q.y0, x + q.x1, baseline + q.y1, q.u0, q.v0,
+                         q.u1, q.v1);
+            }
+            x += q.advance;
+        }
+        pen -= lineHeight;
+    }
+}
+
+GLuint GlRenderer::SpriteTexture(std::string_view name) {
+    const auto found = _sprites.find(name);
+    if (found != _sprites.end()) return found->second;
+    GLuint tex = 0;
+    if (!SafeSpriteName(name)) {
+        engine::Log::Warning(fmt::format("sprite name '{}' is not a plain name under {}/sprites; drawn as a shape",
+                                         name, _dataDir));
+    } else {
+        const std::string path = fmt::format("{}/sprites/{}.png", _dataDir, name);
+        int w = 0, h = 0, channels = 0;
+        if (stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4)) {
+            tex = MakeTexture(w, h, GL_RGBA8, GL_RGBA, pixels);
+            stbi_image_free(pixels);
+        }
+        // A missing sprite is normal until the art lands: the plain shape stands in, silently.
+    }
+    _sprites.emplace(std::string(name), tex);
+    return tex;
+}
+
+}  // namespace app

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <GL/glcorearb.h>
+
+#include "app/desktop/FontAtlas.h"
+#include "app/desktop/GlProgram.h"
+#include "app/desktop/RenderList.h"
+#include "app/desktop/RichText.h"
+
+namespace app {
+
+// Draws a RenderList with OpenGL 3.3 core into the bound framebuffer: the 3D view from the
+// camera, then world texts and the canvases over it. Needs a current context for its whole life.
+class GlRenderer {
+public:
+    GlRenderer() = default;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+    ~GlRenderer();
+
+    // Compiles the shaders, builds the meshes and bakes the font. Sprites are looked up by name
+    // in `dataDir`/sprites. False when the context can't run the shaders.
+    bool Init(const std::string& dataDir, const std::string& fontPath = FontAtlas::kDefaultFontPath);
+    bool Ready() const { return _ready; }
+
+    // `framebuffer` is the target size in pixels, `screen` the size of the world's screen space
+    // that the overlay's pixel rectangles are in (scaled to fit).
+    void Render(const RenderList& list, int framebufferWidth, int framebufferHeight, int screenWidth,
+                int screenHeight);
+
+    const FontAtlas& Font() const { return _font; }
+    // Width in pixels of one line of text, tags removed.
+    float MeasureText(std::string_view text, float pixelSize);
+
+private:
+    struct UiVertex {
+        float x, y, u, v;
+        float r, g, b, a;
+        float cx, cy, hw, hh;       // the shape's centre and half size
+        float radius, mode, fill, flags;
+    };
+    struct UiBatch {
+        GLuint texture = 0;
+        PixelRect clip;
+        GLint first = 0;
+        GLsizei count = 0;
+    };
+    struct FxVertex {
+        float x, y, z, u, v;
+        float r, g, b, a;
+    };
+    struct Line {
+        std::size_t first, last;  // glyph range
+        float width, size;
+    };
+
+    void DrawMeshes(const RenderList& list, bool transparent, const engine::Mat4& viewProj,
+                    const engine::Vec3& lightDir);
+    void DrawEffects(const RenderList& list, const engine::Mat4& viewProj);
+    void BuildOverlay(const RenderList& list, const engine::Mat4& viewProj, int screenWidth, int screenHeight);
+    void AddRect(const RenderList::UiRect& r);
+    void AddText(const PixelRect& rect, std::string_view text, float size, const engine::Color& color, int alignX,
+                 int alignY, const PixelRect& clip, bool richText = true);
+    void PushQuad(GLuint texture, const PixelRect& clip, const UiVertex& proto, float x0, float y0, float x1, float y1,
+                  float u0, float v0, float u1, float v1);
+    GLuint SpriteTexture(std::string_view name);
+
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
+    bool _ready = false;
+    std::string _dataDir;
+    GlProgram _meshProgram;
+    GlProgram _fxProgram;
+    GlProgram _uiProgram;
+    GLuint _meshVao = 0, _meshVbo = 0;
+    GLuint _fxVao = 0, _fxVbo = 0;
+    GLuint _uiVao = 0, _uiVbo = 0;
+    GLuint _fontTexture = 0;
+    GLuint _whiteTexture = 0;
+    std::array<GLint, static_cast<int>(MeshShape::Count)> _meshFirst{};
+    std::array<GLsizei, static_cast<int>(MeshShape::Count)> _meshCount{};
+    GLint _uMvp = -1, _uModel = -1, _uNormal = -1, _uColor = -1, _uLight = -1, _uUnlit = -1, _uClip = -1,
+          _uClipY = -1;
+    GLint _uFxViewProj = -1, _uUiScreen = -1;
+    std::size_t _fxCapacity = 0, _uiCapacity = 0;
+
+    FontAtlas _font;
+    std::unordered_map<std::string, GLuint, NameHash, std::equal_to<>> _sprites;  // 0: not found, drawn as a plain shape
+    std::vector<FxVertex> _fx;
+    std::vector<UiVertex> _ui;
+    std::vector<UiBatch> _batches;
+    std::vector<RichText::Glyph> _glyphs;
+    std::vector<Line> _lines;
+};
+
+}  // namespace app

@@ -1,0 +1,14 @@
+#include "app/desktop/Presenter.h"
+
+#include "engine/core/World.h"
+
+namespace app {
+
+bool Presenter::Init(const std::string& dataDir) { return _renderer.Init(dataDir); }
+
+void Presenter::Present(engine::World& world, int framebufferWidth, int framebufferHeight) {
+    _collector.Collect(world, _list);
+    _renderer.Render(_list, framebufferWidth, framebufferHeight, world.ScreenWidth(), world.ScreenHeight());
+}
+
+}  // namespace app

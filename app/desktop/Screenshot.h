@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+// Renders the world as it stands into a PNG of the world's screen size (or the given size) with
+// no window; false, with an error line, when it can't.
+bool RenderScreenshot(engine::World& world, const std::string& path, int width = 0, int height = 0);
+
+// `--screenshot FILE --frames N`: steps N frames at the world's fixed clock, writes frame N to
+// the PNG, then runs the quit path. Returns the exit code (1 when the image could not be made).
+int RunScreenshot(engine::World& world, const std::string& path, long frames);
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#include "engine/scene/ComponentRegistry.h"
+
+#include <deque>
+
+namespace engine {
+
+namespace {
+// A deque keeps entries in place as more are added: lookups hand out pointers.
+std::deque<ComponentEntry>& Entries() {
+    static std::deque<ComponentEntry> entries;
+    return entries;
+}
+}  // namespace
+
+void ComponentRegistry::Add(ComponentEntry entry) {
+    for (auto& e : Entries())
+        if (e.fullName == entry.fullName) {
+            if (e.type != entry.type)
+                Log::Warning(fmt::format("Two component types are both named {}; the later one is used", entry.fullName));
+            e = std::move(entry);
+            return;
+        }
+    Entries().push_back(std::move(entry));
+}
+
+const ComponentEntry* ComponentRegistry::Find(std::string_view name, std::string& error) {
+    for (const auto& e : Entries())
+        if (e.fullName == name) return &e;
+    const ComponentEntry* found = nullptr;
+    std::string all;
+    int count = 0;
+    for (const auto& e : Entries())
+        if (e.shortName == name) {
+            all += (count++ ? ", " : "") + e.fullName;
+            found = &e;
+        }
+    if (count == 1) return found;
+    error = count > 1 ? fmt::format("component type '{}' is ambiguous ({}): give the full name", name, all)
+                      : fmt::format("unknown component type '{}'", name);
+    return nullptr;
+}
+
+const ComponentEntry* ComponentRegistry::FindOf(const ComponentType& type) {
+    for (const auto& e : Entries())
+        if (e.type == &type || e.fullName == type.fullName) return &e;
+    return nullptr;
+}
+
+std::vector<std::string> ComponentRegistry::Names() {
+    std::vector<std::string> out;
+    for (const auto& e : Entries()) out.push_back(e.fullName);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Anchor.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Archive.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+
+class Object;
+class World;
+
+// Turns object nodes of scene data into objects in two steps. Plan reads and checks everything
+// (structure, types, fields, references) and makes the components detached from any object;
+// only a plan without faults is built, so bad data leaves nothing half made in the world. Build
+// makes the objects inside one creation batch, links references to the new copies and runs the
+// storage callbacks before any OnCreate.
+class SceneBuilder {
+public:
+    struct Pose {
+        Vec3 position{0};
+        Quat rotation{1, 0, 0, 0};
+    };
+
+    // `nodes` is an array of object nodes at JSON path `path` (or a single node when `single`).
+    // `outside` resolves "@index" references (instancing of live objects).
+    static std::unique_ptr<SceneBuilder> Plan(const OrderedJson& nodes, bool single, std::string file, std::string path,
+                                              const std::vector<detail::AnchorRef>* outside, std::string& error);
+
+    // Creates the objects; the roots come back in order. A pose applies to the first root in world
+    // space. Call inside a creation batch of the world (Build opens one of its own too).
+    std::vector<Object*> Build(World& world, Object* parent, const std::optional<Pose>& pose = std::nullopt);
+
+    std::size_t NodeCount() const { return _nodes.size(); }
+
+private:
+    struct PlannedComponent {
+        const ComponentEntry* entry = nullptr;
+        std::unique_ptr<Component> instance;
+        Component* raw = nullptr;
+        bool enabled = true;
+    };
+    struct Node {
+        std::string name = "Object";
+        std::string tag = "Untagged";
+        int layer = 0;
+        bool active = true;
+        bool persistent = false;
+        Vec3 position{0};
+        Quat rotation{1, 0, 0, 0};
+        Vec3 scale{1};
+        int parent = -1;
+        std::vector<PlannedComponent> components;
+        std::vector<Component*> componentPtrs;
+    };
+    struct IdTarget {
+        int node = -1;
+        int component = -1;  // -1: the object itself
+    };
+
+    SceneBuilder(std::string file, const std::vector<detail::AnchorRef>* outside);
+    void ParseNode(const OrderedJson& j, const std::string& path, int parent);
+    void ParseTransform(const OrderedJson& j, const std::string& path, Node& node);
+    void ParseComponent(const OrderedJson& j, const std::string& path, int nodeIndex);
+    void AddId(const OrderedJson& j, const std::string& path, IdTarget target);
+    void CheckReferences();
+    bool OutsideTarget(const std::string& id, RefTarget& target, std::vector<Component*>& scratch) const;
+    void Fail(const std::string& path, std::string_view message);
+
+    std::string _file;
+    const std::vector<detail::AnchorRef>* _outside;
+    Archive _archive;
+    std::vector<Node> _nodes;
+    std::unordered_map<std::string, IdTarget> _ids;
+    bool _built = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/core/Singleton.h"
+
+// Ready-made copies of often spawned objects (bullets, coins, effects, creatures), by string tag,
+// handed out in turn. An object is free again once it is inactive; objects taken out under a
+// parent come back through ReturnToPool.
+class ObjectPool : public Singleton<ObjectPool> {
+public:
+    struct Pool {
+        std::string tag;
+        engine::Ref<engine::Object> templateObject;  // "template" is a C++ keyword
+        int size = 0;
+
+        template <class Archive>
+        void Fields(Archive& ar) {
+            ar.Field("tag", tag);
+            ar.Field("template", templateObject);
+            ar.Field("size", size);
+        }
+    };
+
+    std::vector<Pool> pools;
+
+    template <class Archive>
+    void Fields(Archive& ar) {
+        ar.Field("pools", pools);
+    }
+
+    void OnFirstFrame() override;
+
+    // Placed at the position and rotation, activated as asked, and put back at the tail of its
+    // tag's rotation. Null (with a warning) for an unknown tag or before the pool is built.
+    engine::Object* SpawnFromPool(const std::string& tag, const engine::Vec3& position, const engine::Quat& rotation,
+                                  bool activate = true);
+    engine::Object* SpawnFromPool(const std::string& tag, const engine::Vec3& position, const engine::Vec3& eulerAngles,
+                                  bool activate = true);
+    // Moved under the parent and taken out of the rotation until given back.
+    engine::Object* SpawnFromPool(const std::string& tag, engine::Object* parent, bool activate = true);
+    // Deactivates the object, puts it back under the pool and into its tag's rotation (once).
+    void ReturnToPool(const std::string& tag, engine::Object* object);
+
+    engine::Object* GetObjectToSpawn(const std::string& tag, bool activate);
+    void MoveTagToHead(const std::string& tag);
+    int GetIndexOfTag(const std::string& tag) const;
+    engine::Object* InstantiateNewObjectWithTag(const std::string& tag);
+    void RemoveObjectFromLeastUsed();
+
+    bool IsBuilt() const { return _built; }
+    // The tag's rotation queue size (idle and busy objects).
+    std::size_t QueueSize(const std::string& tag) const;
+    const std::vector<std::string>& TagUsageQueue() const { return _tagUsageQueue; }
+
+private:
+    bool InQueue(const std::string& tag, const engine::Object* object) const;
+
+    std::unordered_map<std::string, Pool> _poolByTag;
+    std::vector<std::string> _tagUsageQueue;
+    std::unordered_map<std::string, std::deque<engine::Ref<engine::Object>>> poolDictionary;
+    bool _built = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "game/core/Singleton.h"
+
+// Plays short sounds on a source that is not busy, adding a source when all are busy, so that
+// overlapping hits never cut each other off.
+class AudioPlayer : public Singleton<AudioPlayer> {
+public:
+    void OnCreate() override;
+    void PlayAudio(const std::shared_ptr<const engine::AudioClip>& clip, float volume = 1.0f, bool loop = false);
+    std::size_t SourceCount() const { return _audioSources.size(); }
+
+private:
+    std::vector<engine::Ref<engine::AudioSource>> _audioSources;
+};
