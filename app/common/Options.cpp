@@ -38,6 +38,7 @@ std::string UsageText() {
            "  --seed N            seed of the random source\n"
            "  --window WxH        desktop window size (default 540x960)\n"
            "  --screenshot FILE   render the last frame (see --frames) offscreen into a PNG\n"
+           "  --debug CMD         run a debug console option, \"Category/Name\" or \"Category/Name=value\"\n"
            "  --help              show this text\n"
            "  --version           show the version\n";
 }
@@ -69,6 +70,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.frames = n;
+        } else if (a == "--debug") {
+            const std::string* v = value("--debug");
+            if (!v) return r;
+            o.debugCommands.push_back(*v);
         } else if (a == "--data-dir") {
             const std::string* v = value("--data-dir");
             if (!v) return r;

@@ -20,6 +20,7 @@ struct Options {
     int windowWidth = 540;  // desktop window size
     int windowHeight = 960;
     std::string screenshot;  // PNG to write after the last frame; empty means none
+    std::vector<std::string> debugCommands;  // "Category/Name[=value]" for the debug console
 };
 
 struct ParseResult {

@@ -1,0 +1,66 @@
+#include "app/common/GameApp.h"
+
+#include <cstdio>
+
+#include <fmt/format.h>
+
+#include "app/desktop/Desktop.h"
+#include "app/desktop/Screenshot.h"
+#include "app/headless/HeadlessRunner.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/prefs/UserDataFolder.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/DebugConsole.h"
+#include "engine/types/EngineTypes.h"
+#include "game/shell/GameTypes.h"
+
+namespace app {
+
+namespace {
+constexpr long kDefaultHeadlessFrames = 600;
+}
+
+int RunGame(const Options& options) {
+    engine::RegisterEngineTypes();
+    RegisterGameTypes();
+
+    // Saved data lives in the user's data folder unless --data-dir names another.
+    if (!options.dataDir.empty()) engine::UserDataFolder::SetOverride(options.dataDir);
+    engine::PreferencesStore::SetInstance(engine::PreferencesStore::OpenUserStore());
+
+    engine::WorldOptions worldOptions;
+    worldOptions.seed = options.seed;
+    worldOptions.screenWidth = options.screenWidth;
+    worldOptions.screenHeight = options.screenHeight;
+    engine::World world(worldOptions);
+    engine::InstallAssetLoaders(world);
+    world.GetSystem<engine::Analytics>().SetDataFolder(engine::UserDataFolder::Ensure());
+
+    const std::string scene = options.scene.empty() ? std::string(engine::SceneLoader::kBootScene) : options.scene;
+    if (!engine::SceneLoader::Load(world, scene)) {
+        std::fprintf(stderr, "monling-run: the scene %s could not be loaded (see the errors above)\n", scene.c_str());
+        return 1;
+    }
+    for (const std::string& command : options.debugCommands) {
+        const auto result = world.GetSystem<engine::DebugConsole>().Run(command);
+        std::fprintf(result.ok ? stdout : stderr, "debug %s: %s\n", command.c_str(), result.message.c_str());
+        if (!result.ok) return 1;
+    }
+
+    if (!options.screenshot.empty()) return RunScreenshot(world, options.screenshot, options.frames.value_or(1));
+    if (!options.headless && CanOpenWindow()) {
+        DesktopOptions d;
+        d.windowWidth = options.windowWidth;
+        d.windowHeight = options.windowHeight;
+        d.frames = options.frames;
+        return RunDesktop(world, d);
+    }
+    HeadlessRunner runner(options);
+    const RunSummary summary = runner.Run(world, options.frames.value_or(kDefaultHeadlessFrames));
+    std::printf("%s\n", HeadlessRunner::FormatSummary(summary).c_str());
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+
+class World;
+
+// Makes every engine component type and data asset type nameable from scene data. Safe to call
+// more than once.
+void RegisterEngineTypes();
+
+// Lets the world's render and animation systems find materials and controllers among the data
+// assets by name.
+void InstallAssetLoaders(World& world);
+
+}  // namespace engine

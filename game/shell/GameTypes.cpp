@@ -1,0 +1,15 @@
+#include "game/shell/GameTypes.h"
+
+#include "engine/scene/Assets.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "game/core/ObjectPool.h"
+#include "game/shell/AudioPlayer.h"
+#include "game/shell/AudiosSO.h"
+#include "game/shell/GameController.h"
+
+void RegisterGameTypes() {
+    engine::ComponentRegistry::Register<GameController>();
+    engine::ComponentRegistry::Register<AudioPlayer>();
+    engine::ComponentRegistry::Register<ObjectPool>();
+    engine::Assets::Register<AudiosSO>();
+}
