@@ -528,17 +528,21 @@ void World::RemoveDestroyed() {
 
 // --- application ----------------------------------------------------------------------------
 
-void World::BroadcastPause(bool paused) {
+template <class F>
+void World::ForEachLiveWithHook(std::uint32_t hook, F&& f) {
     SweepHold hold(*this);
     for (std::size_t i = 0; i < _objects.size(); ++i) {
         Object* o = _objects[i].get();
         if (o->_destroyed) continue;
         for (std::size_t j = 0; j < o->_components.size(); ++j) {
             Component* c = o->_components[j].get();
-            if (c->_created && !c->_destroyed && (c->Type().hooks & kHookAppPause))
-                Guard(c, "OnAppPause", [&] { c->OnAppPause(paused); });
+            if (c->_created && !c->_destroyed && (c->Type().hooks & hook)) f(c);
         }
     }
+}
+
+void World::BroadcastPause(bool paused) {
+    ForEachLiveWithHook(kHookAppPause, [&](Component* c) { Guard(c, "OnAppPause", [&] { c->OnAppPause(paused); }); });
 }
 
 void World::Shutdown() {
@@ -552,18 +556,7 @@ void World::Shutdown() {
     }
     _shutdownPending = false;
     _quitting = true;
-    {
-        SweepHold hold(*this);
-        for (std::size_t i = 0; i < _objects.size(); ++i) {
-            Object* o = _objects[i].get();
-            if (o->_destroyed) continue;
-            for (std::size_t j = 0; j < o->_components.size(); ++j) {
-                Component* c = o->_components[j].get();
-                if (c->_created && !c->_destroyed && (c->Type().hooks & kHookAppQuit))
-                    Guard(c, "OnAppQuit", [&] { c->OnAppQuit(); });
-            }
-        }
-    }
+    ForEachLiveWithHook(kHookAppQuit, [](Component* c) { Guard(c, "OnAppQuit", [&] { c->OnAppQuit(); }); });
     Teardown();
 }
 

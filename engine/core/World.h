@@ -179,6 +179,9 @@ private:
     void DetachFromParent(Object* o);
     void RemoveDestroyed();
     void Teardown();
+    // Calls f on every created, live component whose type overrides the hook.
+    template <class F>
+    void ForEachLiveWithHook(std::uint32_t hook, F&& f);
     void RunSystems(FramePhase phase);
     void SortUnstarted();
 
