@@ -1,0 +1,51 @@
+#pragma once
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+// The game-wide events as JSON lines, one object per event: {"frame": N, "event": NAME, ...}.
+// Written as they happen and flushed per line, so a run that dies keeps what it traced.
+// Traced: "LevelController.LoadLevel" (level), "LevelBehaviour.Started",
+// "InLevelController.RunningState", "LevelBehaviour.Completed" (success), and each analytics
+// event as "analytics." + its name (level where it has one; the wall-clock time is left out so
+// that traces of the same run compare equal).
+class EventTrace {
+public:
+    // Null with the reason in `error` when the file cannot be written.
+    static std::unique_ptr<EventTrace> Open(const std::string& path, engine::World& world, std::string& error);
+
+    EventTrace(const EventTrace&) = delete;
+    EventTrace& operator=(const EventTrace&) = delete;
+    ~EventTrace() = default;
+
+    // One line; later subsystems add their events through it.
+    void Write(std::string_view event, nlohmann::ordered_json fields = nlohmann::ordered_json::object());
+    const std::string& Path() const { return _path; }
+    long Lines() const { return _lines; }
+
+private:
+    EventTrace(std::string path, engine::World& world) : _path(std::move(path)), _world(&world) {}
+    void Subscribe();
+
+    std::string _path;
+    engine::World* _world;
+    std::ofstream _out;
+    bool _failed = false;
+    long _lines = 0;
+    std::vector<engine::Subscription> _subscriptions;
+};
+
+}  // namespace app

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/core/Singleton.h"
+#include "game/shell/LevelBehaviour.h"
+
+namespace engine {
+class Template;
+}
+
+// Loads the saved player level behind a full-screen fade, keeps the created level, destroys it
+// when asked and opens the game-over screen one second after the level completes.
+//
+// A load is one pending request: a second LoadLevel before the level is made only changes the
+// level to make, so exactly one level ever exists. The level is made once the screen is opaque
+// and the in-game panel is the active view, so its Started reaches the panel.
+class LevelController : public Singleton<LevelController> {
+public:
+    static constexpr const char* kLevelPathPrefix = "Levels/Level_";
+    static constexpr float kIncomePerLevel = 50;
+    static constexpr double kGameOverDelaySeconds = 1.0;
+
+    // Raised with the level number each time a load is asked for.
+    static inline engine::Event<int> LevelLoadRequested;
+
+    void OnCreate() override;
+    void OnEnabled() override;
+    void OnFirstFrame() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+
+    LevelBehaviour* CurrentLevel() const { return _currentLevel.Get(); }
+    const std::vector<std::string>& Levels() const { return _levelList; }
+    void SetLevels(std::vector<std::string> levels) { _levelList = std::move(levels); }
+
+    void LoadLevel(int level);
+    bool IsLoading() const { return _loadPending; }
+    // Makes the level for the saved player level now (the screen being opaque).
+    void Initialize(std::function<void()> onInitialized);
+    // "Levels/Level_" + the list entry for the player level; empty when the list is empty.
+    std::string GetLevelPath(int playerLevel) const;
+    // The template for the player level; null with an error naming the list or the template.
+    std::shared_ptr<const engine::Template> GetLevelToLoad(int playerLevel) const;
+    float GetLevelIncome() const;
+    void Dispose();
+    void ChangeLevelTo(int level);
+    void OnLevelCompleted(bool success);
+    void EndGame(bool success) { OnLevelCompleted(success); }
+
+    // Every entry names an existing template; false (with an error naming what) otherwise.
+    bool ValidateLevelList() const;
+
+    template <class Archive>
+    void Fields(Archive& ar) {
+        ar.Field("_levelList", _levelList);
+    }
+
+private:
+    engine::Routine EndGameRoutine(bool success);
+    void OnFadedOut();
+    void OnActiveViewChanged();
+    engine::Routine CreateAfterPanelOpened();
+    void TryCreateLevel();
+    void SubscribeNavigation();
+    void UnsubscribeNavigation();
+
+    engine::Ref<LevelBehaviour> _currentLevel;
+    std::vector<std::string> _levelList;
+    bool _loadPending = false;
+    bool _fadedOut = false;
+    bool _levelListValid = false;
+    bool _registered = false;
+    bool _creationQueued = false;
+    engine::Subscription _viewChanged;
+};
