@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "app/desktop/Desktop.h"
+#include "app/headless/EventTrace.h"
+#include "app/headless/ScriptedInput.h"
 #include "app/desktop/Screenshot.h"
 #include "app/headless/HeadlessRunner.h"
 #include "engine/core/World.h"
@@ -38,6 +40,26 @@ int RunGame(const Options& options) {
     engine::InstallAssetLoaders(world);
     world.GetSystem<engine::Analytics>().SetDataFolder(engine::UserDataFolder::Ensure());
 
+    // The trace listens from the start, so it sees the first level load.
+    std::unique_ptr<EventTrace> trace;
+    if (!options.trace.empty()) {
+        std::string error;
+        trace = EventTrace::Open(options.trace, world, error);
+        if (!trace) {
+            std::fprintf(stderr, "monling-run: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    std::optional<ScriptedInput> input;
+    if (!options.input.empty()) {
+        std::string error;
+        input = ScriptedInput::Load(options.input, error);
+        if (!input) {
+            std::fprintf(stderr, "monling-run: %s\n", error.c_str());
+            return 1;
+        }
+    }
+
     const std::string scene = options.scene.empty() ? std::string(engine::SceneLoader::kBootScene) : options.scene;
     if (!engine::SceneLoader::Load(world, scene)) {
         std::fprintf(stderr, "monling-run: the scene %s could not be loaded (see the errors above)\n", scene.c_str());
@@ -50,7 +72,7 @@ int RunGame(const Options& options) {
     }
 
     if (!options.screenshot.empty()) return RunScreenshot(world, options.screenshot, options.frames.value_or(1));
-    if (!options.headless && CanOpenWindow()) {
+    if (!options.headless && !input && CanOpenWindow()) {
         DesktopOptions d;
         d.windowWidth = options.windowWidth;
         d.windowHeight = options.windowHeight;
@@ -58,7 +80,9 @@ int RunGame(const Options& options) {
         return RunDesktop(world, d);
     }
     HeadlessRunner runner(options);
-    const RunSummary summary = runner.Run(world, options.frames.value_or(kDefaultHeadlessFrames));
+    const RunSummary summary = runner.Run(world, options.frames.value_or(kDefaultHeadlessFrames), [&] {
+        if (input) input->Feed(world);
+    });
     std::printf("%s\n", HeadlessRunner::FormatSummary(summary).c_str());
     return 0;
 }

@@ -38,6 +38,8 @@ std::string UsageText() {
            "  --seed N            seed of the random source\n"
            "  --window WxH        desktop window size (default 540x960)\n"
            "  --screenshot FILE   render the last frame (see --frames) offscreen into a PNG\n"
+           "  --input FILE        feed scripted pointer events (JSON list of {frame, kind, x, y}) headless\n"
+           "  --trace FILE        write the game-wide events as JSON lines\n"
            "  --debug CMD         run a debug console option, \"Category/Name\" or \"Category/Name=value\"\n"
            "  --help              show this text\n"
            "  --version           show the version\n";
@@ -70,6 +72,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.frames = n;
+        } else if (a == "--input" || a == "--trace") {
+            const std::string* v = value(a.c_str());
+            if (!v) return r;
+            (a == "--input" ? o.input : o.trace) = *v;
         } else if (a == "--debug") {
             const std::string* v = value("--debug");
             if (!v) return r;

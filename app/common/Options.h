@@ -20,6 +20,8 @@ struct Options {
     int windowWidth = 540;  // desktop window size
     int windowHeight = 960;
     std::string screenshot;  // PNG to write after the last frame; empty means none
+    std::string input;  // JSON list of scripted pointer events (headless)
+    std::string trace;  // JSON lines of the game-wide events
     std::vector<std::string> debugCommands;  // "Category/Name[=value]" for the debug console
 };
 

@@ -8,10 +8,11 @@
 
 namespace app {
 
-RunSummary HeadlessRunner::Run(engine::World& world, long frames) {
+RunSummary HeadlessRunner::Run(engine::World& world, long frames, const std::function<void()>& beforeFrame) {
     const auto start = std::chrono::steady_clock::now();
     RunSummary s;
     for (long i = 0; i < frames && !world.QuitRequested(); ++i) {
+        if (beforeFrame) beforeFrame();
         world.Step();
         ++s.frames;
     }

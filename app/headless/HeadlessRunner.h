@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/common/Options.h"
@@ -20,7 +21,8 @@ struct RunSummary {
 class HeadlessRunner {
 public:
     explicit HeadlessRunner(const Options& options) : _options(options) {}
-    RunSummary Run(engine::World& world, long frames);
+    // beforeFrame, when given, runs before each frame (scripted input feeds there).
+    RunSummary Run(engine::World& world, long frames, const std::function<void()>& beforeFrame = {});
     static std::string FormatSummary(const RunSummary& summary);
 
 private:

@@ -5,11 +5,15 @@
 #include "game/core/ObjectPool.h"
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/AudiosSO.h"
+#include "game/navigation/NavigationTypes.h"
 #include "game/shell/GameController.h"
+#include "game/shell/LevelFlowTypes.h"
 
 void RegisterGameTypes() {
     engine::ComponentRegistry::Register<GameController>();
     engine::ComponentRegistry::Register<AudioPlayer>();
     engine::ComponentRegistry::Register<ObjectPool>();
     engine::Assets::Register<AudiosSO>();
+    KestrumNavigation::RegisterNavigationTypes();
+    RegisterLevelFlowTypes();
 }

@@ -3,7 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/prefs/PreferencesStore.h"
 
@@ -77,6 +81,39 @@ TEST_F(Cli, ABadSceneIsAClearError) {
     const Outcome r = Exec("--headless --frames 1 --scene scenes/Missing.json --data-dir " + _dir.string());
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.out.find("Missing.json"), std::string::npos) << r.out;
+}
+
+// A drag after the first level has loaded starts the run: seen from outside through the trace.
+TEST_F(Cli, ScriptedDragStartsTheRunOnceInOrder) {
+    fs::create_directories(_dir);
+    const fs::path drag = _dir / "drag.json";
+    std::ofstream(drag) << R"([{"frame": 60, "kind": "down", "x": 400, "y": 900},
+        {"frame": 61, "kind": "move", "x": 450, "y": 900}, {"frame": 62, "kind": "move", "x": 500, "y": 900},
+        {"frame": 63, "kind": "move", "x": 560, "y": 900}, {"frame": 70, "kind": "up", "x": 560, "y": 900}])";
+    const fs::path trace = _dir / "t.jsonl";
+    const Outcome r = Exec("--headless --frames 300 --input " + drag.string() + " --trace " + trace.string() +
+                           " --data-dir " + (_dir / "data").string());
+    ASSERT_EQ(r.code, 0) << r.out;
+    std::vector<std::string> events;
+    int levelStarted = -1;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const auto j = nlohmann::json::parse(line);
+        events.push_back(j.at("event"));
+        if (events.back() == "analytics.level_started") levelStarted = j.at("level");
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"LevelController.LoadLevel", "analytics.main_menu_loaded",
+                                                "LevelBehaviour.Started", "analytics.gameplay_started",
+                                                "InLevelController.RunningState", "analytics.level_started"}));
+    EXPECT_EQ(levelStarted, 1);
+}
+
+TEST_F(Cli, ABadInputScriptIsAClearError) {
+    fs::create_directories(_dir);
+    std::ofstream(_dir / "bad.json") << R"([{"frame": 1, "kind": "tap", "x": 1, "y": 2}])";
+    const Outcome r = Exec("--headless --frames 5 --input " + (_dir / "bad.json").string() + " --data-dir " + _dir.string());
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("bad.json"), std::string::npos) << r.out;
 }
 
 }  // namespace
