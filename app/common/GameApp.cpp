@@ -16,7 +16,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/DebugConsole.h"
 #include "engine/types/EngineTypes.h"
-#include "game/shell/GameTypes.h"
+#include "game/types/GameTypes.h"
 
 namespace app {
 

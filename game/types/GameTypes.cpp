@@ -1,11 +1,13 @@
-#include "game/shell/GameTypes.h"
+#include "game/types/GameTypes.h"
 
 #include "engine/scene/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/core/ObjectPool.h"
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/AudiosSO.h"
+#include "game/merge/MergeTypes.h"
 #include "game/navigation/NavigationTypes.h"
+#include "game/progression/ProgressionTypes.h"
 #include "game/shell/GameController.h"
 #include "game/shell/LevelFlowTypes.h"
 
@@ -16,4 +18,6 @@ void RegisterGameTypes() {
     engine::Assets::Register<AudiosSO>();
     KestrumNavigation::RegisterNavigationTypes();
     RegisterLevelFlowTypes();
+    RegisterProgressionTypes();
+    RegisterMergeTypes();
 }
