@@ -5,11 +5,13 @@
 #include "game/core/ObjectPool.h"
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/AudiosSO.h"
+#include "game/leaderboard/LeaderboardTypes.h"
 #include "game/merge/MergeTypes.h"
 #include "game/navigation/NavigationTypes.h"
 #include "game/progression/ProgressionTypes.h"
 #include "game/shell/GameController.h"
 #include "game/shell/LevelFlowTypes.h"
+#include "game/shell/ScreenTypes.h"
 
 void RegisterGameTypes() {
     engine::ComponentRegistry::Register<GameController>();
@@ -18,6 +20,8 @@ void RegisterGameTypes() {
     engine::Assets::Register<AudiosSO>();
     KestrumNavigation::RegisterNavigationTypes();
     RegisterLevelFlowTypes();
+    RegisterScreenTypes();
     RegisterProgressionTypes();
     RegisterMergeTypes();
+    RegisterLeaderboardTypes();
 }

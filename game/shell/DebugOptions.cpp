@@ -1,0 +1,65 @@
+#include "game/shell/DebugOptions.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/services/DebugConsole.h"
+#include "game/shell/LevelController.h"
+#include "game/stats/PlayerData.h"
+
+DebugOptions::AddMonlingHandler& DebugOptions::MonlingHandler() {
+    static AddMonlingHandler handler;
+    return handler;
+}
+
+void DebugOptions::OnCreate() {
+    auto& console = GetWorld().GetSystem<engine::DebugConsole>();
+    console.AddIntProperty(
+        "Level", "TargetLevelNo", [this] { return _targetLevelNo; }, [this](int v) { _targetLevelNo = v; }, 1, this);
+    console.AddAction("Level", "LoadLevel", [this] { LoadLevel(); }, this);
+    console.AddIntProperty(
+        "Coin", "coinAmount", [this] { return _coinAmount; }, [this](int v) { _coinAmount = v; }, 10, this);
+    console.AddAction("Coin", "AddCoin", [this] { AddCoin(); }, this);
+    console.AddIntProperty(
+        "Monling", "MonlingLevel", [this] { return _monlingLevel; }, [this](int v) { _monlingLevel = v; }, 1, this);
+    console.AddIntProperty(
+        "Monling", "MonlingIndexToRemove", [this] { return _indexToRemove; }, [this](int v) { _indexToRemove = v; },
+        1, this);
+    console.AddAction("Monling", "AddMonling", [this] { AddMonling(); }, this);
+    console.AddAction("Utilities", "ResetSavedData", [this] { ResetSavedData(); }, this);
+}
+
+void DebugOptions::OnDestroyed() {
+    if (auto* console = GetWorld().FindSystem<engine::DebugConsole>()) console->RemoveOwnedBy(this);
+}
+
+void DebugOptions::LoadLevel() {
+    LevelController* levels = GetWorld().FindFirst<LevelController>();
+    if (!levels) {
+        engine::Log::Warning(ToString() + ": no LevelController in the scene; no level to load");
+        return;
+    }
+    levels->Dispose();
+    levels->LoadLevel(std::max(1, _targetLevelNo));
+}
+
+void DebugOptions::AddCoin() { Game::Scripts::Models::PlayerData::Instance().EarnCurrency(static_cast<float>(_coinAmount)); }
+
+void DebugOptions::AddMonling() {
+    const AddMonlingHandler& handler = MonlingHandler();
+    if (!handler) {
+        engine::Log::Warning(ToString() + ": no creature queue in this game yet; AddMonling does nothing");
+        return;
+    }
+    handler(_monlingLevel, _indexToRemove);
+}
+
+void DebugOptions::ResetSavedData() {
+    // Committed at once: the stat store's in-memory values stay and are written back by its own rules.
+    auto& store = engine::PreferencesStore::Instance();
+    store.DeleteAll();
+    if (!store.Save()) throw std::runtime_error("the saved record could not be erased; it is kept as it was");
+}
