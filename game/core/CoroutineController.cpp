@@ -98,7 +98,8 @@ engine::Routine CoroutineController::WaitInRealtime(double seconds, std::functio
 }
 
 engine::Routine CoroutineController::WaitUntil(std::function<bool()> condition, std::function<void()> action) {
-    co_yield engine::WaitUntil(std::move(condition));
+    engine::Wait until = engine::WaitUntil(std::move(condition));  // named: see Routine
+    co_yield std::move(until);
     if (action) action();
 }
 

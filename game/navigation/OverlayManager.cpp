@@ -202,7 +202,10 @@ engine::Routine OverlayManager::OpenFromQueue(bool skipAnimations) {
             PanelManager* panels = Nav::Panel();
             auto* handler = dynamic_cast<Models::IPanelAnimationsHandler*>(panels ? panels->ActivePanelView() : nullptr);
             if (handler && !handler->IsAnimationsFinished()) {
-                co_yield engine::WaitWhile([self] { return self && self->ActiveView() != nullptr; });
+                // A named wait: GCC 12 destroys a capturing lambda twice when it is a temporary of
+                // the co_yield expression.
+                engine::Wait whileActive = engine::WaitWhile([self] { return self && self->ActiveView() != nullptr; });
+                co_yield std::move(whileActive);
                 if (!self) co_return;
             }
         }

@@ -355,3 +355,32 @@ TEST_F(RoutineTest, DelayedCallsAreCancelledWhenTheComponentIsDestroyed) {
 }
 
 }  // namespace routinetest
+
+namespace {
+
+// Waits whose conditions own resources (a handle, a string) survive being yielded again and again.
+class OwningWaits : public engine::Component {
+public:
+    int frames = 0;
+    bool done = false;
+    void OnFrame() override { ++frames; }
+    engine::Routine Run() {
+        engine::Ref<OwningWaits> self(this);
+        const std::string tag(64, 'x');
+        auto untilThree = engine::WaitUntil([self, tag] { return self && self->frames >= 3 && tag.size() == 64; });
+        co_yield untilThree;
+        auto whileFive = engine::WaitWhile([self, tag] { return self && self->frames < 5; });
+        co_yield std::move(whileFive);
+        done = true;
+    }
+};
+
+TEST(RoutineWaits, ConditionsThatOwnTheirCapturesAreSafe) {
+    engine::World world;
+    auto* c = world.CreateObject("o")->AddComponent<OwningWaits>();
+    c->StartRoutine(c->Run());
+    world.Step(8);
+    EXPECT_TRUE(c->done);
+}
+
+}  // namespace
