@@ -86,8 +86,8 @@ inline Wait WaitWhile(std::function<bool()> condition) { return Wait::Until(std:
 // A frame-stepped routine: a C++20 coroutine that co_yields waits (or another routine, which runs
 // to its end before this one goes on). Build a wait whose condition is a capturing lambda in a
 // named local first (`auto w = WaitUntil([self] {...}); co_yield std::move(w);`): GCC 12 destroys
-// a capturing lambda twice when it is a temporary of the co_yield expression itself. It carries a stable name: the declaring class and the
-// function, taken from the coroutine's own signature.
+// a capturing lambda twice when it is a temporary of the co_yield expression itself. It carries a
+// stable name: the declaring class and the function, taken from the coroutine's own signature.
 class Routine {
 public:
     struct promise_type {
