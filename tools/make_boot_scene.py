@@ -109,6 +109,46 @@ def leaderboard_popup():
     return root
 
 
+def tutorial():
+    """The drag-to-move tutorial: path points in screen pixels, the hand with its caption bubble,
+    the shared resources and the step controller with both sequences."""
+    path = obj("TutorialPath", [], [
+        obj("P1", [], id="tutorialP1", transform={"position": [340, 700, 0]}),
+        obj("P2", [], id="tutorialP2", transform={"position": [740, 700, 0]}),
+        obj("Arrow", [], id="tutorialArrow", active=False),
+    ])
+    hand = obj("TutorialCanvas", [{"type": "Canvas", "id": "handCanvas", "fields": {"sortingOrder": 15}}], [
+        obj("Hand", [{"type": "TutorialHandBehaviour", "id": "tutorialHand", "fields": {
+            "_pivot": "handPivot", "_rotationPivot": "handRotationPivot", "_center": "handCenter",
+            "_tapIcon": "handTapIcon", "_handImage": "handImage", "_pointerDownTarget": "handPressed",
+            "_pointTarget": "handPointing", "_texts": {"m_keys": ["Top"], "m_values": ["handTopBubble"]},
+            "_canvas": "handCanvas"}}], [
+            obj("RotationPivot", [], [
+                obj("Pivot", [], [
+                    obj("Center", [], [
+                        obj("HandImage", [rect(0, 0, 120, 160), dict(image((1, 0.87, 0.75, 1), sprite="hand"), id="handImage")]),
+                        obj("TapIcon", [rect(0, 90, 70, 70), dict(image((1, 1, 1, 0.8)), id="handTapIcon")]),
+                    ], id="handCenter"),
+                    obj("Pressed", [], id="handPressed", transform={"position": [0, -20, 0]}),
+                    obj("Pointing", [], id="handPointing"),
+                ], id="handPivot"),
+                obj("TopBubble", [{"type": "TutorialTextBehaviour", "id": "handTopBubble",
+                                   "fields": {"_textField": "handTopLabel", "_content": "handTopContent"}}], [
+                    obj("Content", [rect(0, 220, 560, 120), image((0, 0, 0, 0.55))], [
+                        obj("Label", [rect(0, 0, 540, 110), label("", 64, id="handTopLabel")])],
+                        id="handTopContent", active=False)]),
+            ], id="handRotationPivot")]),
+    ])
+    resources = obj("TutorialResources", [{"type": "TutorialResources", "fields": {"_hand": "tutorialHand"}}])
+    steps = obj("Tutorials", [{"type": "TutorialStepController", "fields": {"_sequences": [
+        {"type": "MoveWithJoystickSequence", "fields": {"_id": "MoveWithJoystickSequence", "_steps": [
+            {"type": "MoveWithJoystickStep", "fields": {"_handPathTransforms": ["tutorialP1", "tutorialP2"]}}]}},
+        {"type": "SwerveSequence", "fields": {"_id": "SwerveSequence", "_steps": [
+            {"type": "SwerveStep", "fields": {"_leftPointTransform": "tutorialP1", "_rightPointTransform": "tutorialP2",
+                                              "_arrow": "tutorialArrow"}}]}}]}}])
+    return [path, hand, resources, steps]
+
+
 def main():
     level_list = ["1", "2", "3"]
     coins = [obj("Coin%d" % i, [rect(0, 0, 70, 70), image(GOLD)], id="coin%d" % i) for i in range(10)]
@@ -170,6 +210,7 @@ def main():
                         transform={"position": [-200, -440, 0]}),
                 ], id="handContainer", active=False)]),
         ]),
+        *tutorial(),
         obj("Loading", [{"type": "Canvas", "fields": {"sortingOrder": 90}}], [
             obj("LoadingPanel", [rect(stretch=True), image((0.12, 0.1, 0.22, 1), raycast=True), {"type": "LoadingPanel"}],
                 [obj("Title", [rect(0, 0, 1000, 160), label("MONLING RUN", 110)])])]),

@@ -12,6 +12,7 @@
 #include "game/shell/GameController.h"
 #include "game/shell/LevelFlowTypes.h"
 #include "game/shell/ScreenTypes.h"
+#include "game/tutorial/TutorialTypes.h"
 
 void RegisterGameTypes() {
     engine::ComponentRegistry::Register<GameController>();
@@ -21,6 +22,7 @@ void RegisterGameTypes() {
     KestrumNavigation::RegisterNavigationTypes();
     RegisterLevelFlowTypes();
     RegisterScreenTypes();
+    RegisterTutorialTypes();
     RegisterProgressionTypes();
     RegisterMergeTypes();
     RegisterLeaderboardTypes();

@@ -1,0 +1,73 @@
+#include "game/tutorial/InputBlocker.h"
+
+#include "engine/core/Object.h"
+#include "engine/tween/Tweens.h"
+
+namespace Tavrin::Tutorial {
+
+void InputBlocker::Enable(float alphaValue, bool play, std::function<void()> onComplete) {
+    _enable.Raise(alphaValue, play, std::move(onComplete));
+}
+void InputBlocker::Disable(bool play, std::function<void()> onComplete) { _disable.Raise(play, std::move(onComplete)); }
+void InputBlocker::Dispose() { _dispose.Raise(); }
+
+int InputBlocker::InputEnabledOrder() {
+    const engine::Canvas* canvas = _canvas.Get();
+    return (canvas ? canvas->SortingOrder() : 0) + 10;
+}
+
+void InputBlocker::OnCreate() {
+    _image = GetComponent<engine::Image>();
+    if (engine::Image* image = _image.Get()) _canvas = image->GetCanvas();
+    if (!_canvas) _canvas = GetObject().GetComponentInParent<engine::Canvas>();
+    _enable.Add(&InputBlocker::Enable_Internal, this);
+    _disable.Add(&InputBlocker::Disable_Internal, this);
+    _dispose.Add(&InputBlocker::Dispose_Internal, this);
+}
+
+void InputBlocker::OnDestroyed() {
+    _enable.Remove(&InputBlocker::Enable_Internal, this);
+    _disable.Remove(&InputBlocker::Disable_Internal, this);
+    _dispose.Remove(&InputBlocker::Dispose_Internal, this);
+}
+
+void InputBlocker::Enable_Internal(float alpha, bool play, std::function<void()> onComplete) {
+    engine::Image* image = _image.Get();
+    if (!image) return;
+    image->SetEnabled(true);
+    engine::Tweens::Kill(image);
+    if (!play) {
+        image->SetColor(image->GetColor().WithAlpha(alpha));
+        return;
+    }
+    engine::Tween fade = engine::Tweens::FadeTo(*image, alpha, kFadeSeconds).SetRealTime();
+    if (onComplete) fade.OnComplete(std::move(onComplete));
+}
+
+void InputBlocker::Disable_Internal(bool play, std::function<void()> onComplete) {
+    engine::Image* image = _image.Get();
+    if (!image) return;
+    engine::Tweens::Kill(image);
+    if (!play) {
+        image->SetColor(image->GetColor().WithAlpha(0));
+        image->SetEnabled(false);
+        return;
+    }
+    engine::Ref<engine::Image> ref(image);
+    engine::Tweens::FadeTo(*image, 0.0f, kFadeSeconds).SetRealTime().OnComplete([ref, onComplete = std::move(onComplete)] {
+        if (engine::Image* i = ref.Get()) i->SetEnabled(false);
+        if (onComplete) onComplete();
+    });
+}
+
+void InputBlocker::Dispose_Internal() {
+    if (engine::Image* image = _image.Get()) engine::Tweens::Kill(image);
+    Disable_Internal(false, {});
+    ResetAlpha();
+}
+
+void InputBlocker::ResetAlpha() {
+    if (engine::Image* image = _image.Get()) image->SetColor(image->GetColor().WithAlpha(0));
+}
+
+}  // namespace Tavrin::Tutorial

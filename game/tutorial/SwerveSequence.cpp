@@ -1,0 +1,10 @@
+#include "game/tutorial/SwerveSequence.h"
+
+namespace Tavrin::Tutorial::StepSystem::Sequences {
+
+void SwerveSequence::Complete() {
+    TutorialSequence::Complete();
+    ResetTutorial();
+}
+
+}  // namespace Tavrin::Tutorial::StepSystem::Sequences

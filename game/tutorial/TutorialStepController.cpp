@@ -1,0 +1,122 @@
+#include "game/tutorial/TutorialStepController.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "game/stats/PlayerData.h"
+#include "game/stats/PlayerStats.h"
+#include "game/tutorial/TutorialController.h"
+
+namespace Tavrin::Tutorial::StepSystem {
+
+using Game::Scripts::Models::PlayerData;
+using Plugins::QorvStats::PlayerStats;
+
+void TutorialStepController::OnFirstFrame() { Initialize(); }
+
+void TutorialStepController::OnFrame() {
+    if (_waitingForStats) Initialize();
+}
+
+void TutorialStepController::Initialize() {
+    if (_isInitialized) return;
+    // Reading before the store has loaded would start from empty progress and then save it over
+    // the player's real one.
+    if (!PlayerStats::IsInitialized()) {
+        if (!_waitingForStats)
+            engine::Log::Warning(fmt::format("{}: the stat store is not started; the tutorials wait for it", ToString()));
+        _waitingForStats = true;
+        return;
+    }
+    _waitingForStats = false;
+
+    _saveData = &PlayerData::Instance().TutorialSaveData();
+    auto& records = _saveData->Sequences;
+    // Every record first, then the hand-out: appending moves the list, so no record is handed
+    // to a sequence before the list is final.
+    for (const auto& sequence : _sequences) {
+        if (!sequence) continue;
+        const bool known = std::any_of(records.begin(), records.end(),
+                                       [&](const Data::TutorialSequenceData& r) { return r.Id == sequence->Id(); });
+        if (!known) records.push_back(Data::TutorialSequenceData{sequence->Id(), false, 0});
+    }
+    for (const auto& sequence : _sequences) {
+        if (!sequence) continue;
+        for (auto& record : records)
+            if (record.Id == sequence->Id()) {
+                sequence->Initialize(record);
+                break;
+            }
+    }
+    for (const auto& sequence : _sequences) {
+        if (!sequence) continue;
+        sequence->StepCompleted.Add(&TutorialStepController::OnStepCompleted, this);
+        sequence->Completed.Add(&TutorialStepController::OnSequenceCompleted, this);
+        sequence->Started.Add(&TutorialStepController::OnSequenceStarted, this);
+    }
+    Save();
+    _isInitialized = true;
+}
+
+void TutorialStepController::Dispose() {
+    if (!_isInitialized) return;
+    _isInitialized = false;
+    for (const auto& sequence : _sequences) {
+        if (!sequence) continue;
+        sequence->Dispose();
+        sequence->StepCompleted.Remove(&TutorialStepController::OnStepCompleted, this);
+        sequence->Completed.Remove(&TutorialStepController::OnSequenceCompleted, this);
+        sequence->Started.Remove(&TutorialStepController::OnSequenceStarted, this);
+    }
+    TutorialController::StopActiveTutorial();
+}
+
+// A controller that goes away must not leave a step's gesture looping with nothing to end it.
+void TutorialStepController::OnDestroyed() { Dispose(); }
+
+void TutorialStepController::Complete() {
+    for (const auto& sequence : _sequences)
+        if (sequence) sequence->Complete();
+    Save();
+}
+
+void TutorialStepController::Save() {
+    // Called from inside sequence and step events: a failing store must not leave them half done.
+    try {
+        PlayerData::Instance().SaveTutorialSaveData();
+        PlayerStats::SaveDirtyStats();
+    } catch (const std::exception& e) {
+        engine::Log::Error(fmt::format("{}: saving the tutorial progress failed: {}", ToString(), e.what()));
+    }
+}
+
+bool TutorialStepController::IsAnySequenceActive() const {
+    for (const auto& sequence : _sequences)
+        if (sequence && sequence->IsActive()) return true;
+    return false;
+}
+
+bool TutorialStepController::IsSequenceActive(Data::TutorialSequenceType sequenceType) const {
+    for (const auto& sequence : _sequences)
+        if (sequence && sequence->Id() == sequenceType && sequence->IsActive()) return true;
+    return false;
+}
+
+TutorialStepController::TutorialSequence* TutorialStepController::FindSequence(Data::TutorialSequenceType id) const {
+    for (const auto& sequence : _sequences)
+        if (sequence && sequence->Id() == id) return sequence.get();
+    return nullptr;
+}
+
+void TutorialStepController::OnSequenceStarted(TutorialSequence& sequence) { SequenceStarted.Raise(sequence); }
+
+void TutorialStepController::OnSequenceCompleted(TutorialSequence& sequence) {
+    SequenceCompleted.Raise(sequence);
+    Save();
+}
+
+void TutorialStepController::OnStepCompleted() { Save(); }
+
+}  // namespace Tavrin::Tutorial::StepSystem

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "TutorialFixture.h"
+
+namespace tutorial_test {
+namespace {
+
+using KindsTest = TutorialFixture;
+
+TEST_F(KindsTest, AFactoryCallDuringAnotherTutorialMovesTheHandButNeitherPlaysNorIsRecorded) {
+    auto first = TutorialController::PlayUiTapTutorial(engine::Vec3(100, 100, 0));
+    ASSERT_TRUE(TutorialController::IsTutorialActive());
+    auto second = TutorialController::PlayWorldTapTutorial(engine::Vec3(0, 0, 5));
+    EXPECT_EQ(TutorialController::ActiveTutorial(), first.get());
+    EXPECT_FALSE(second->IsPlaying());
+    EXPECT_TRUE(hand->IsFollowing());  // the constructor still placed the shared hand
+
+    TutorialController::StopActiveTutorial();
+    EXPECT_FALSE(TutorialController::IsTutorialActive());
+    TutorialController::StopActiveTutorial();  // nothing active: nothing happens
+    EXPECT_FALSE(TutorialController::IsTutorialActive());
+}
+
+TEST_F(KindsTest, TapCallbacksFollowThePressAndReleaseTimesAndCyclesRepeat) {
+    std::vector<std::pair<std::string, double>> trace;
+    const double start = Now();
+    auto tap = TutorialController::PlayUiTapTutorial(engine::Vec3(200, 300, 0));
+    TutorialUtils::OnTap(tap, [&] { trace.emplace_back("tap", Now() - start); });
+    TutorialUtils::OnPointerDown(tap, [&] { trace.emplace_back("down", Now() - start); });
+    TutorialUtils::OnPointerUp(tap, [&] { trace.emplace_back("up", Now() - start); });
+    StepSeconds(3.2);
+    ASSERT_GE(trace.size(), 4u);
+    // The gesture starts on the frame after the play; each cycle is 0.4 + 0.5 + 0.3 s, then 0.4 s.
+    const double lag = 1.0 / 60;
+    EXPECT_EQ(trace[0].first, "tap");
+    EXPECT_NEAR(trace[0].second, lag + 0.4, 0.05);
+    EXPECT_EQ(trace[1].first, "down");
+    EXPECT_NEAR(trace[1].second, lag + 0.9, 0.06);
+    EXPECT_EQ(trace[2].first, "up");
+    EXPECT_NEAR(trace[2].second, lag + 1.2, 0.08);
+    EXPECT_EQ(trace[3].first, "tap");
+    EXPECT_NEAR(trace[3].second, lag + 1.2 + 0.4 + 0.4, 0.12);
+}
+
+TEST_F(KindsTest, StopRunsTheStopCallbacksOnceAndReturnsTheHandToRest) {
+    auto drag = TutorialController::PlayUiDragTutorial({{100, 100, 0}, {500, 100, 0}});
+    int stops = 0;
+    TutorialUtils::OnStop(drag, [&] { ++stops; });
+    TutorialUtils::OnStop(drag, [&] { stops += 10; });
+    int stoppedEvents = 0;
+    auto token = drag->Stopped().Subscribe([&] { ++stoppedEvents; });
+    TutorialUtils::SetHandText(drag, "Drag to Move", TextPosition::Top);
+    StepSeconds(1.2);
+    drag->Stop();
+    drag->Stop();
+    EXPECT_EQ(stops, 11);
+    EXPECT_EQ(stoppedEvents, 2);
+    EXPECT_FALSE(TutorialController::IsTutorialActive());
+    EXPECT_FALSE(topBubble->IsShown());
+    const engine::Vec3 rest = HandPosition();
+    StepSeconds(2.0);
+    EXPECT_EQ(HandPosition(), rest);
+    EXPECT_FLOAT_EQ(HandAlpha(), 0.0f);
+}
+
+TEST_F(KindsTest, ScreenDragPressesThenTravelsThePathAtTwoHundredPixelsPerSecondOfRealTime) {
+    world.GetTime().SetTimeScale(0);
+    auto drag = TutorialController::PlayUiDragTutorial({{100, 500, 0}, {500, 500, 0}});
+    EXPECT_EQ(HandPosition(), engine::Vec3(100, 500, 0));
+    // One frame until the gesture starts, 0.9 s of press, then 2 s for the 400 pixels.
+    StepSeconds(1.0 / 60 + 0.9 + 0.1);
+    EXPECT_NEAR(HandPosition().x, 100 + 200 * 0.1, 8);
+    EXPECT_FLOAT_EQ(HandAlpha(), 1.0f);
+    StepSeconds(1.0);
+    EXPECT_NEAR(HandPosition().x, 100 + 200 * 1.1, 8);
+    StepSeconds(1.0);
+    EXPECT_NEAR(HandPosition().x, 500, 1);
+    // Let go while fading, then the next cycle starts from the first point with the hand shown.
+    StepSeconds(0.4);
+    EXPECT_NEAR(HandPosition().x, 100, 1);
+    EXPECT_FLOAT_EQ(HandAlpha(), 1.0f);
+}
+
+TEST_F(KindsTest, SwerveTravelsFromTheMidpointToTheLeftThenSwingsBetweenTheEnds) {
+    auto swerve = TutorialController::PlaySwerveTutorial({100, 400, 0}, {500, 400, 0});
+    EXPECT_EQ(HandPosition(), engine::Vec3(300, 400, 0));
+    // The press takes 0.9 s; then 200 pixels at 200 per second to the left end.
+    StepSeconds(1.4);
+    EXPECT_NEAR(HandPosition().x, 300 - 200 * 0.5, 8);
+    StepSeconds(0.5);
+    EXPECT_NEAR(HandPosition().x, 100, 8);
+    StepSeconds(2.0);
+    EXPECT_NEAR(HandPosition().x, 500, 8);
+    StepSeconds(2.0);
+    EXPECT_NEAR(HandPosition().x, 100, 8);
+    swerve->Stop();
+    const engine::Vec3 at = HandPosition();
+    StepSeconds(0.5);
+    EXPECT_EQ(HandPosition(), at);
+}
+
+TEST_F(KindsTest, WorldDragFromTransformsFollowsThemBetweenCyclesAndSendsALostPointToTheOrigin) {
+    engine::Object* camera = world.CreateObject("Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<engine::Camera>();
+    engine::Object* a = world.CreateObject("A");
+    engine::Object* b = world.CreateObject("B");
+    a->GetTransform().SetPosition({0, 0, 10});
+    b->GetTransform().SetPosition({1, 0, 10});
+    auto drag = TutorialController::PlayWorldDragTutorial(
+        std::vector<engine::Ref<engine::Object>>{engine::Ref<engine::Object>(a), engine::Ref<engine::Object>(b)});
+    const engine::Vec3 firstStart = drag->UiPath()[0];
+    EXPECT_NEAR(firstStart.x, 540, 1);
+    a->GetTransform().SetPosition({-1, 0, 10});
+    EXPECT_EQ(drag->UiPath()[0], firstStart);  // not within a cycle
+    StepSeconds(0.2);
+    EXPECT_LT(drag->UiPath()[0].x, firstStart.x - 10);
+    b->Destroy();
+    // The cycle ends after the press, the move and the release; the next one re-projects.
+    StepSeconds(4.0);
+    EXPECT_EQ(drag->UiPath()[1], engine::Vec3(0));
+}
+
+TEST_F(KindsTest, ARecordWhoseHandIsGoneDoesNotBlockLaterTutorials) {
+    auto tap = TutorialController::PlayUiTapTutorial(engine::Vec3(0));
+    ASSERT_TRUE(TutorialController::IsTutorialActive());
+    hand->GetObject().Destroy();
+    Step();
+    EXPECT_FALSE(TutorialController::IsTutorialActive());
+}
+
+TEST_F(KindsTest, StopAfterTheResourcesAreGoneDoesNothing) {
+    auto tap = TutorialController::PlayUiTapTutorial(engine::Vec3(0));
+    int stops = 0;
+    TutorialUtils::OnStop(tap, [&] { ++stops; });
+    resources->GetObject().Destroy();
+    Step();
+    tap->Stop();
+    EXPECT_EQ(stops, 0);
+    EXPECT_EQ(TutorialController::ActiveTutorial(), tap.get());
+}
+
+}  // namespace
+}  // namespace tutorial_test
