@@ -10,8 +10,10 @@
 #include "game/navigation/NavigationTypes.h"
 #include "game/progression/ProgressionTypes.h"
 #include "game/shell/GameController.h"
+#include "game/runner/RunnerTypes.h"
 #include "game/shell/LevelFlowTypes.h"
 #include "game/shell/ScreenTypes.h"
+#include "game/testing/TestingTypes.h"
 #include "game/tutorial/TutorialTypes.h"
 
 void RegisterGameTypes() {
@@ -23,6 +25,8 @@ void RegisterGameTypes() {
     RegisterLevelFlowTypes();
     RegisterScreenTypes();
     RegisterTutorialTypes();
+    RegisterTestingTypes();
+    RegisterRunnerTypes();
     RegisterProgressionTypes();
     RegisterMergeTypes();
     RegisterLeaderboardTypes();

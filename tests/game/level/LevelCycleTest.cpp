@@ -177,11 +177,12 @@ TEST_F(LevelFlowTest, SecondLoadDuringTheFadeReplacesTheTargetAndMakesOneLevel) 
 TEST_F(LevelFlowTest, LoadWithoutDisposeStillLeavesOneLevel) {
     Boot();
     Step();
-    LevelBehaviour* first = Controller().CurrentLevel();
+    engine::Ref<LevelBehaviour> first(Controller().CurrentLevel());  // a handle: addresses get reused
     Controller().LoadLevel(2);
     Step();
     EXPECT_EQ(LiveLevels().size(), 1u);
-    EXPECT_NE(Controller().CurrentLevel(), first);
+    EXPECT_FALSE(first);
+    EXPECT_NE(Controller().CurrentLevel(), nullptr);
 }
 
 TEST_F(LevelFlowTest, LevelWaitsForTheInGamePanelEvenWithAnInstantFade) {

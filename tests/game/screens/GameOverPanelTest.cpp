@@ -21,7 +21,8 @@ int IndexOf(const Trace& t, const std::string& s) {
 TEST_F(ScreenTest, PlainFailurePaysAtTheFirstCoinAndLoadsTheNextLevelAtTheLast) {
     Boot();
     const float before = Coins();
-    LevelBehaviour* oldLevel = Levels().CurrentLevel();
+    // A handle, not an address: the new level may be made where the old one stood.
+    engine::Ref<LevelBehaviour> oldLevel(Levels().CurrentLevel());
     OpenGameOver(false, 150);
     GameOverPanel& panel = *GameOver();
 
@@ -51,7 +52,8 @@ TEST_F(ScreenTest, PlainFailurePaysAtTheFirstCoinAndLoadsTheNextLevelAtTheLast) 
     EXPECT_FALSE(panel.GetObject().ActiveSelf());
     EXPECT_TRUE(InGame()->GetObject().ActiveSelf());
     ASSERT_TRUE(Levels().CurrentLevel());
-    EXPECT_NE(Levels().CurrentLevel(), oldLevel);
+    EXPECT_FALSE(oldLevel) << "the old level was destroyed";
+    EXPECT_NE(Levels().CurrentLevel(), nullptr);
     EXPECT_EQ(world().FindAll<LevelBehaviour>(true).size(), 1u) << "the old level is gone";
     EXPECT_EQ(Coins(), before + 150) << "paid once";
 }
