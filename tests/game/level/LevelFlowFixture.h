@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempDataFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,28 +40,10 @@ namespace level_test {
 using Trace = std::vector<std::string>;
 
 // A data folder of its own for templates the shipped data must not hold.
-class TempLevels {
+class TempLevels : public test_support::TempDataFolder {
 public:
-    TempLevels() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "monling-levels-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) _path = pattern;
-        engine::DataFolder::Set(_path);
-    }
-    ~TempLevels() {
-        engine::DataFolder::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    TempLevels(const TempLevels&) = delete;
-    TempLevels& operator=(const TempLevels&) = delete;
-    void Write(const std::string& relative, const std::string& text) const {
-        const auto file = _path / "Resources" / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-
-private:
-    std::filesystem::path _path;
+    TempLevels() : TempDataFolder("levels") {}
+    void Write(const std::string& relative, const std::string& text) const { WriteResource(relative, text); }
 };
 
 // A panel manager stand-in: the in-game panel becomes the active view `openDelay` frames after it

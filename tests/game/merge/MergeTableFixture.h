@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempDataFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -42,12 +44,9 @@ using Tavrin::Merge::Scripts::MergeTableItemBase;
 
 // A data folder of its own holding a small item chain and an item template:
 // A1 -> A2 -> A3 (top level), and B1, another kind.
-class TempData {
+class TempData : public test_support::TempDataFolder {
 public:
-    TempData() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "monling-merge-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) _path = pattern;
-        engine::DataFolder::Set(_path);
+    TempData() : TempDataFolder("merge") {
         Asset("A1", 1, 1, "\"A2\"");
         Asset("A2", 1, 2, "\"A3\"");
         Asset("A3", 1, 3, "null");
@@ -57,19 +56,7 @@ public:
           "children": [{"name": "Label", "components": [{"type": "Label", "id": "text"},
             {"type": "MergeTableItemUI", "fields": {"_targetItemBase": "item", "_targetItemLevelText": "text"}}]}]}})");
     }
-    ~TempData() {
-        engine::DataFolder::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    TempData(const TempData&) = delete;
-    TempData& operator=(const TempData&) = delete;
-
-    void Write(const std::string& relative, const std::string& text) const {
-        const auto file = _path / "Resources" / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
+    void Write(const std::string& relative, const std::string& text) const { WriteResource(relative, text); }
 
 private:
     void Asset(const std::string& name, int id, int level, const std::string& next) const {
@@ -77,7 +64,6 @@ private:
             "nextLevelMergeTableItemSO": {2}}}}})",
                                           id, level, next));
     }
-    std::filesystem::path _path;
 };
 
 // A table of four slots in a row seen from straight above, a fake plane beneath them, the play

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempDataFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,32 +34,14 @@ namespace progression_test {
 using Game::Scripts::Models::PlayerData;
 
 // A data folder of the test's own, so the shipped tier stats can change freely.
-class TempData {
+class TempData : public test_support::TempDataFolder {
 public:
-    TempData() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "monling-progression-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) _path = pattern;
-        engine::DataFolder::Set(_path);
-        engine::Assets::ClearCache();
-    }
-    ~TempData() {
-        engine::Assets::ClearCache();
-        engine::DataFolder::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    TempData(const TempData&) = delete;
-    TempData& operator=(const TempData&) = delete;
+    TempData() : TempDataFolder("progression") {}
     void WriteTierStats(const std::string& name, float attackSpeed, float attackPower) const {
-        const auto file = _path / "Resources" / (name + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << fmt::format(
-            R"({{"type": "TierStatsSO", "fields": {{"_attackSpeedMultiplier": {0}, "_attackPower": {1}}}}})",
-            attackSpeed, attackPower);
+        WriteResource(name + ".json",
+                      fmt::format(R"({{"type": "TierStatsSO", "fields": {{"_attackSpeedMultiplier": {0}, "_attackPower": {1}}}}})",
+                                  attackSpeed, attackPower));
     }
-
-private:
-    std::filesystem::path _path;
 };
 
 inline UpgradableFeature Ladder(EFeature name, std::vector<std::pair<int, float>> stages, int level = 1) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempDataFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,27 +40,10 @@ inline void ExpectRedGradient(const engine::Gradient& g) {
 }
 
 // A data folder of the test's own holding a small colour table.
-class TempData {
+class TempData : public test_support::TempDataFolder {
 public:
-    TempData() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "monling-runner-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) _path = pattern;
-        engine::DataFolder::Set(_path);
-        engine::Assets::ClearCache();
-    }
-    ~TempData() {
-        engine::Assets::ClearCache();
-        engine::DataFolder::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    TempData(const TempData&) = delete;
-    TempData& operator=(const TempData&) = delete;
-    void Write(const std::string& name, const std::string& text) const {
-        const auto file = _path / "Resources" / (name + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
+    TempData() : TempDataFolder("runner") {}
+    void Write(const std::string& name, const std::string& text) const { WriteResource(name + ".json", text); }
     // "Red": red-to-dark-red gradient, red start; "RedExplosion": dark-red start.
     void WriteRedTable() const {
         Write("ParticleColorsSO", R"({"type": "ParticleColorsSO", "fields": {"_particleConfigs": [
@@ -66,9 +51,6 @@ public:
                 {"color": [0.5, 0, 0], "time": 1}]}, "_startColor": [1, 0, 0, 1]},
             {"_particleName": "RedExplosion", "_startColor": [0.5, 0, 0, 1]}]}})");
     }
-
-private:
-    std::filesystem::path _path;
 };
 
 // A target that records its hits; may be told to throw.
