@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/desktop/Desktop.h"
+#include "app/headless/AutoplayBot.h"
 #include "app/headless/EventTrace.h"
 #include "app/headless/ScriptedInput.h"
 #include "app/desktop/Screenshot.h"
@@ -16,6 +17,9 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/DebugConsole.h"
 #include "engine/types/EngineTypes.h"
+#include "game/shell/InLevelController.h"
+#include "game/stats/PlayerData.h"
+#include "game/stats/PlayerStats.h"
 #include "game/types/GameTypes.h"
 
 namespace app {
@@ -79,11 +83,22 @@ int RunGame(const Options& options) {
         d.frames = options.frames;
         return RunDesktop(world, d);
     }
+    // Without a script, a bot plays: it presses once the level shows and sweeps left and right.
+    AutoplayBot bot;
+    int runsStarted = 0;
+    engine::Subscription countRuns = InLevelController::RunningState.Subscribe([&] { ++runsStarted; });
     HeadlessRunner runner(options);
     const RunSummary summary = runner.Run(world, options.frames.value_or(kDefaultHeadlessFrames), [&] {
         if (input) input->Feed(world);
+        else bot.Feed(world);
     });
-    std::printf("%s\n", HeadlessRunner::FormatSummary(summary).c_str());
+    std::string progress;
+    if (Plugins::QorvStats::PlayerStats::IsInitialized()) {
+        auto& player = Game::Scripts::Models::PlayerData::Instance();
+        progress = fmt::format(", level {}, {:.0f} coins, {} run(s) started{}", player.PlayerLevel(),
+                               player.CurrencyAmount(), runsStarted, input ? "" : " by the autoplay bot");
+    }
+    std::printf("%s%s\n", HeadlessRunner::FormatSummary(summary).c_str(), progress.c_str());
     return 0;
 }
 

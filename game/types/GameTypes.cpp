@@ -10,6 +10,7 @@
 #include "game/navigation/NavigationTypes.h"
 #include "game/progression/ProgressionTypes.h"
 #include "game/shell/GameController.h"
+#include "game/runner/CoinAndTriggerTypes.h"
 #include "game/runner/RunnerTypes.h"
 #include "game/shell/LevelFlowTypes.h"
 #include "game/shell/ScreenTypes.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes() {
     RegisterTutorialTypes();
     RegisterTestingTypes();
     RegisterRunnerTypes();
+    RegisterCoinAndTriggerTypes();
     RegisterProgressionTypes();
     RegisterMergeTypes();
     RegisterLeaderboardTypes();

@@ -108,6 +108,13 @@ TEST_F(Cli, ScriptedDragStartsTheRunOnceInOrder) {
     EXPECT_EQ(levelStarted, 1);
 }
 
+// Without a script, the headless run is played by the bot and says so in its summary.
+TEST_F(Cli, HeadlessRunWithoutAScriptIsPlayedByTheBot) {
+    const Outcome r = Exec("--headless --frames 200 --data-dir " + _dir.string());
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("level 1, 50 coins, 1 run(s) started by the autoplay bot"), std::string::npos) << r.out;
+}
+
 TEST_F(Cli, ABadInputScriptIsAClearError) {
     fs::create_directories(_dir);
     std::ofstream(_dir / "bad.json") << R"([{"frame": 1, "kind": "tap", "x": 1, "y": 2}])";
