@@ -5,6 +5,7 @@
 #include "game/core/ObjectPool.h"
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/AudiosSO.h"
+#include "game/creatures/CreatureTypes.h"
 #include "game/leaderboard/LeaderboardTypes.h"
 #include "game/merge/MergeTypes.h"
 #include "game/navigation/NavigationTypes.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes() {
     RegisterTestingTypes();
     RegisterRunnerTypes();
     RegisterCoinAndTriggerTypes();
+    RegisterCreatureTypes();
     RegisterProgressionTypes();
     RegisterMergeTypes();
     RegisterLeaderboardTypes();
