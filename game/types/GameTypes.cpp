@@ -12,6 +12,7 @@
 #include "game/progression/ProgressionTypes.h"
 #include "game/shell/GameController.h"
 #include "game/runner/CoinAndTriggerTypes.h"
+#include "game/runner/EndWallTypes.h"
 #include "game/runner/RunnerTypes.h"
 #include "game/shell/LevelFlowTypes.h"
 #include "game/shell/ScreenTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes() {
     RegisterTestingTypes();
     RegisterRunnerTypes();
     RegisterCoinAndTriggerTypes();
+    RegisterEndWallTypes();
     RegisterCreatureTypes();
     RegisterProgressionTypes();
     RegisterMergeTypes();

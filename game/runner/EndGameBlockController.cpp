@@ -1,0 +1,104 @@
+#include "game/runner/EndGameBlockController.h"
+
+#include <functional>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "game/runner/PlayerBulletController.h"
+#include "game/shell/AudioPlayer.h"
+#include "game/shell/LevelBehaviour.h"
+#include "game/stats/PlayerData.h"
+#include "game/stats/PlayerStats.h"
+
+std::size_t EndGameBlockController::PositionHash::operator()(const engine::Vec3& v) const noexcept {
+    const std::hash<float> h;
+    std::size_t seed = h(v.x + 0.0f);
+    seed ^= h(v.y + 0.0f) + 0x9e3779b9 + (seed << 6) + (seed >> 2);
+    seed ^= h(v.z + 0.0f) + 0x9e3779b9 + (seed << 6) + (seed >> 2);
+    return seed;
+}
+
+void EndGameBlockController::OnCreate() {
+    InitializeEnvironmentLevelLists();
+    BuildBlocksDict();
+    LevelBehaviour::Completed.Add(&EndGameBlockController::LevelBehaviour_OnCompleted, this);
+    PlayerBulletController::BulletHitBlock.Add(&EndGameBlockController::ParticleBulletController_OnBulletHitBlock,
+                                               this);
+}
+
+void EndGameBlockController::OnDisabled() {
+    LevelBehaviour::Completed.Remove(&EndGameBlockController::LevelBehaviour_OnCompleted, this);
+    PlayerBulletController::BulletHitBlock.Remove(&EndGameBlockController::ParticleBulletController_OnBulletHitBlock,
+                                                  this);
+}
+
+void EndGameBlockController::InitializeEnvironmentLevelLists() {
+    _environmentHealthLists.environmentHealthLists.clear();
+    _environmentHealthLists.BuildEnvironmentLists();
+    int tier = 0;
+    if (Plugins::QorvStats::PlayerStats::IsInitialized())
+        tier = Game::Scripts::Models::PlayerData::Instance().PlayerTier();
+    else
+        engine::Log::Warning(fmt::format("{0}: the stat store is not initialised; the wall uses tier 0", ToString()));
+    _currentLevelHealthList = _environmentHealthLists.GetCurrentList(tier);
+}
+
+void EndGameBlockController::BuildBlocksDict() {
+    _blocks.clear();
+    _blockPositionsDict.clear();
+    _blocks.reserve(_endGameBlocks.size());
+    for (std::size_t j = 0; j < _endGameBlocks.size(); ++j) {
+        engine::Object* block = _endGameBlocks[j].Get();
+        if (!block) {
+            engine::Log::Warning(fmt::format("{0}: _endGameBlocks[{1}] is not set; that block is skipped", ToString(), j));
+            continue;
+        }
+        int health = 0;
+        if (j < _currentLevelHealthList.size()) {
+            health = _currentLevelHealthList[j];
+        } else {
+            engine::Log::Warning(fmt::format(
+                "{0}: the health list of the current tier has no value for block {1} "
+                "(_environmentHealthLists); it starts at 0",
+                ToString(), j));
+        }
+        auto behaviour = std::make_unique<EndGameBlockBehaviour>(block, health, At(_healthTexts, j), _takeHitVFX.Get(),
+                                                                 At(_models, j), At(coinModels, j));
+        const engine::Vec3 at = block->GetTransform().Position();
+        auto [it, added] = _blockPositionsDict.try_emplace(at, behaviour.get());
+        if (!added) {
+            engine::Log::Warning(fmt::format(
+                "{0}: blocks {1} and an earlier one stand at the same position; hits there reach block {1} only",
+                ToString(), j));
+            it->second = behaviour.get();
+        }
+        _blocks.push_back(std::move(behaviour));
+    }
+}
+
+EndGameBlockBehaviour* EndGameBlockController::GetEndGameBlock(const engine::Vec3& blockPosition) const {
+    auto it = _blockPositionsDict.find(blockPosition);
+    return it == _blockPositionsDict.end() ? nullptr : it->second;
+}
+
+void EndGameBlockController::ParticleBulletController_OnBulletHitBlock(engine::Vec3 blockPosition,
+                                                                      float incomingPower) {
+    if (AudioPlayer* audio = AudioPlayer::instance()) {
+        if (auto clips = _audioData.Get()) audio->PlayAudio(clips->GetEndGameBrickHitClip(), 1.0f, false);
+    }
+    EndGameBlockBehaviour* block = GetEndGameBlock(blockPosition);
+    if (!block) {
+        engine::Log::Warning(fmt::format("{0}: no block stands at ({1}, {2}, {3}); the hit is ignored", ToString(),
+                                         blockPosition.x, blockPosition.y, blockPosition.z));
+        return;
+    }
+    block->TakeDamage(incomingPower);
+}
+
+void EndGameBlockController::LevelBehaviour_OnCompleted(bool /*obj*/) { StopCoinAnimations(); }
+
+void EndGameBlockController::StopCoinAnimations() {
+    for (auto& block : _blocks) block->StopCoinAnimation();
+}
