@@ -11,6 +11,7 @@
 #include "game/navigation/NavigationTypes.h"
 #include "game/progression/ProgressionTypes.h"
 #include "game/shell/GameController.h"
+#include "game/runner/CharacterTypes.h"
 #include "game/runner/CoinAndTriggerTypes.h"
 #include "game/runner/EndWallTypes.h"
 #include "game/runner/RunnerTypes.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
     RegisterRunnerTypes();
     RegisterCoinAndTriggerTypes();
     RegisterEndWallTypes();
+    RegisterCharacterTypes();
     RegisterCreatureTypes();
     RegisterProgressionTypes();
     RegisterMergeTypes();
