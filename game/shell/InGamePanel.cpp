@@ -29,7 +29,10 @@ void InGamePanel::Close() {
     GetObject().SetActive(false);
 }
 
-void InGamePanel::OnDestroyed() { LevelBehaviour::Started.Remove(&InGamePanel::LevelBehaviour_OnStarted, this); }
+void InGamePanel::OnDestroyed() {
+    LevelBehaviour::Started.Remove(&InGamePanel::LevelBehaviour_OnStarted, this);
+    UnregisterYearProgress();
+}
 
 void InGamePanel::LevelBehaviour_OnStarted() {
     int level = 1;

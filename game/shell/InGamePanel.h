@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Label.h"
+#include "game/progression/YearProgress.h"
 #include "game/navigation/PanelView.h"
 
 namespace Tavrin::Scripts::Views::Panels {
@@ -34,6 +35,7 @@ public:
     engine::Label* LevelText() const { return _levelText.Get(); }
     void SetLevelText(engine::Label* label) { _levelText = label; }
     void SetUpgradeContainer(engine::Object* container) { _upgradeContainer = container; }
+    YearProgress& GetYearProgress() { return _yearProgress; }
 
     template <class Archive>
     void Fields(Archive& ar) {
@@ -41,16 +43,17 @@ public:
         ar.Field("_levelText", _levelText);
         ar.Field("_upgradeContainer", _upgradeContainer);
         ar.Field("isUpgradeAvailable", isUpgradeAvailable);
+        ar.Field("_yearProgress", _yearProgress);
     }
 
 private:
-    // The tier progress bar joins here once it exists; until then these do nothing.
-    void RegisterYearProgress() {}
-    void UnregisterYearProgress() {}
-    void EnableYearProgress() {}
+    void RegisterYearProgress() { _yearProgress.RegisterEvents(); }
+    void UnregisterYearProgress() { _yearProgress.UnregisterEvents(); }
+    void EnableYearProgress() { _yearProgress.Enable(); }
 
     engine::Ref<engine::Label> _levelText;
     engine::Ref<engine::Object> _upgradeContainer;
+    YearProgress _yearProgress;
 };
 
 }  // namespace Tavrin::Scripts::Views::Panels
