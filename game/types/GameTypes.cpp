@@ -16,6 +16,7 @@
 #include "game/runner/EndWallTypes.h"
 #include "game/runner/RunnerTypes.h"
 #include "game/shell/LevelFlowTypes.h"
+#include "game/shell/MenuTypes.h"
 #include "game/shell/ScreenTypes.h"
 #include "game/testing/TestingTypes.h"
 #include "game/tutorial/TutorialTypes.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes() {
     KestrumNavigation::RegisterNavigationTypes();
     RegisterLevelFlowTypes();
     RegisterScreenTypes();
+    RegisterMenuTypes();
     RegisterTutorialTypes();
     RegisterTestingTypes();
     RegisterRunnerTypes();
