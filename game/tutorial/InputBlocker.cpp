@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
+#include "game/tutorial/OverlayFade.h"
 
 namespace Tavrin::Tutorial {
 
@@ -32,32 +33,11 @@ void InputBlocker::OnDestroyed() {
 }
 
 void InputBlocker::Enable_Internal(float alpha, bool play, std::function<void()> onComplete) {
-    engine::Image* image = _image.Get();
-    if (!image) return;
-    image->SetEnabled(true);
-    engine::Tweens::Kill(image);
-    if (!play) {
-        image->SetColor(image->GetColor().WithAlpha(alpha));
-        return;
-    }
-    engine::Tween fade = engine::Tweens::FadeTo(*image, alpha, kFadeSeconds).SetRealTime();
-    if (onComplete) fade.OnComplete(std::move(onComplete));
+    OverlayFade::In(_image.Get(), alpha, play, kFadeSeconds, std::move(onComplete));
 }
 
 void InputBlocker::Disable_Internal(bool play, std::function<void()> onComplete) {
-    engine::Image* image = _image.Get();
-    if (!image) return;
-    engine::Tweens::Kill(image);
-    if (!play) {
-        image->SetColor(image->GetColor().WithAlpha(0));
-        image->SetEnabled(false);
-        return;
-    }
-    engine::Ref<engine::Image> ref(image);
-    engine::Tweens::FadeTo(*image, 0.0f, kFadeSeconds).SetRealTime().OnComplete([ref, onComplete = std::move(onComplete)] {
-        if (engine::Image* i = ref.Get()) i->SetEnabled(false);
-        if (onComplete) onComplete();
-    });
+    OverlayFade::Out(_image.Get(), play, kFadeSeconds, std::move(onComplete));
 }
 
 void InputBlocker::Dispose_Internal() {
