@@ -5,6 +5,7 @@
 #include "game/core/ObjectPool.h"
 #include "game/shell/AudioPlayer.h"
 #include "game/shell/AudiosSO.h"
+#include "game/creatures/CaptureTypes.h"
 #include "game/creatures/CreatureTypes.h"
 #include "game/leaderboard/LeaderboardTypes.h"
 #include "game/merge/MergeTypes.h"
@@ -12,8 +13,11 @@
 #include "game/progression/ProgressionTypes.h"
 #include "game/shell/GameController.h"
 #include "game/runner/CharacterTypes.h"
+#include "game/runner/CharacterViewTypes.h"
 #include "game/runner/CoinAndTriggerTypes.h"
 #include "game/runner/EndWallTypes.h"
+#include "game/runner/EnemyTypes.h"
+#include "game/runner/GateTypes.h"
 #include "game/runner/RunnerTypes.h"
 #include "game/shell/LevelFlowTypes.h"
 #include "game/shell/MenuTypes.h"
@@ -37,6 +41,10 @@ void RegisterGameTypes() {
     RegisterEndWallTypes();
     RegisterCharacterTypes();
     RegisterCreatureTypes();
+    RegisterCaptureTypes();
+    RegisterEnemyTypes();
+    RegisterGateTypes();
+    RegisterCharacterViewTypes();
     RegisterProgressionTypes();
     RegisterMergeTypes();
     RegisterLeaderboardTypes();

@@ -1,0 +1,6 @@
+#include "game/creatures/CaptureTypes.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+void RegisterCaptureTypes() {
+}

@@ -1,0 +1,6 @@
+#include "game/runner/CharacterViewTypes.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+void RegisterCharacterViewTypes() {
+}

@@ -1,0 +1,6 @@
+#include "game/runner/GateTypes.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+void RegisterGateTypes() {
+}
