@@ -1,51 +1,26 @@
 #!/usr/bin/env python3
-"""Writes data/scenes/Main.json, the boot scene: controllers, screens and their widgets.
+"""Writes data/scenes/Main.json, the boot scene, and the templates its object pool copies.
+
+The boot scene holds what lives for the whole run of the game: the controllers, the navigation
+screens and their widgets (the in-game panel with its tier bar, the game-over screen, the coin
+counter and flight), input, the tutorial, the fader and the object pool. The pool's templates
+(bullets, coins, effects and the creatures "Tier1Monling" .. "Tier21Monling") are written to
+data/Resources/Pool and data/Resources/Monlings. Each level brings its own character, cameras
+and run screens (tools/make_levels.py).
 
 The scene is data; this script is how its long widget trees and upgrade ladders are laid out in
-one readable place. Edit here and run it again (the output is stable), or edit the JSON by hand.
+one readable place. Edit here and run it again (the output is stable); never edit the JSON.
 """
 import json
 import os
 
+from scene_data import (CAPSULE, SPHERE, button, coin, comp, image, label, monling_material, obj, r, rect, shape,
+                        sphere_collider, template, write_animators, write_json, write_materials, write_resource)
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
-
-def rect(x=0, y=0, w=100, h=100, anchor=(0.5, 0.5), stretch=False):
-    if stretch:
-        return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
-    return {"type": "RectTransform",
-            "fields": {"anchorMin": list(anchor), "anchorMax": list(anchor), "anchoredPosition": [x, y], "sizeDelta": [w, h]}}
-
-
-def image(color, raycast=False, **extra):
-    return {"type": "Image", "fields": dict({"color": list(color), "raycastTarget": raycast}, **extra)}
-
-
-def label(text="", size=60, color=(1, 1, 1, 1), id=None):
-    c = {"type": "Label", "fields": {"text": text, "fontSize": size, "color": list(color), "alignment": 4,
-                                     "raycastTarget": False}}
-    if id:
-        c["id"] = id
-    return c
-
-
-def obj(name, components=(), children=(), id=None, active=True, **extra):
-    o = {"name": name}
-    if id:
-        o["id"] = id
-    if not active:
-        o["active"] = False
-    o.update(extra)
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def button(name, id, text_id, text, x, y, w, h, color):
-    return obj(name, [rect(x, y, w, h), image(color, raycast=True), {"type": "Button"}],
-               [obj(name + "Text", [rect(0, 0, w, h), label(text, 64, id=text_id)])], id=id)
+# Must match tools/make_levels.py (LEVEL_COUNT): the templates Levels/Level_1 .. Level_N.
+LEVEL_COUNT = 6
 
 
 def ladder(name, stages, price, coef):
@@ -149,8 +124,132 @@ def tutorial():
     return [path, hand, resources, steps]
 
 
+# --- pooled objects ----------------------------------------------------------------------------
+
+def burst(name, c, count=12, speed=3.0, size=0.25, lifetime=0.5, cone=35, gravity=0.0, id=None, rot=(270, 0, 0),
+          fade_to=None):
+    """A one-shot particle burst that plays when its object is activated (as pooled effects are)."""
+    fields = {"duration": 1, "looping": False, "startLifetime": lifetime, "startSpeed": speed, "startSize": size,
+              "startColor": r(list(c)), "gravityModifier": gravity, "coneAngle": cone, "maxParticles": 64,
+              "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": count}]}}
+    if fade_to:
+        fields["colorOverLifetime"] = {"enabled": True, "color": {
+            "colorKeys": [{"color": [1, 1, 1], "time": 0}, {"color": r(list(fade_to)), "time": 1}],
+            "alphaKeys": [{"alpha": 1, "time": 0}, {"alpha": 0, "time": 1}]}}
+    return obj(name, [comp("ParticleSystem", fields, id=id)], rot=rot)
+
+
+def pooled(name, components=(), children=(), tag=None):
+    """A pool template's root: inactive, so that its copies wake up when they are handed out."""
+    return template(obj(name, components, children, tag=tag, active=False))
+
+
+def write_pool_templates():
+    """The templates the object pool copies, under data/Resources/Pool and Resources/Monlings."""
+    write_resource("Pool/PlayerBullet", pooled("PlayerBullet", [
+        comp("PlayerBulletController", {"_bulletSpeed": 32, "_bulletParticles": ["bulletTrail"]}),
+        sphere_collider(0.25),
+    ], [
+        shape("Ball", SPHERE, "Bullet", scale=(0.32, 0.32, 0.32)),
+        # Recoloured by the shot's colour name (ParticleColorsSO), so its start colour is not white.
+        obj("Trail", [comp("ParticleSystem", {
+            "duration": 1, "looping": True, "startLifetime": 0.18, "startSpeed": 1.5, "startSize": 0.22,
+            "startColor": [1, 0.7, 0.2, 1], "coneAngle": 8, "maxParticles": 32, "emission": {"rateOverTime": 60},
+            "colorOverLifetime": {"enabled": True, "color": {
+                "colorKeys": [{"color": [1, 1, 1], "time": 0}, {"color": [1, 0.5, 0.1], "time": 1}],
+                "alphaKeys": [{"alpha": 1, "time": 0}, {"alpha": 0, "time": 1}]}}}, id="bulletTrail")],
+            rot=(0, 180, 0)),
+    ]))
+    write_resource("Pool/Coin", template(coin("Coin", "coinVfx", active=False)))
+    write_resource("Pool/CoinCollectVFX", pooled("CoinCollectVFX", children=[
+        burst("Sparkle", (1, 0.85, 0.25, 1), count=14, speed=3.5, size=0.22, fade_to=(1, 1, 0.6))]))
+    write_resource("Pool/DropCoinVFX", pooled("DropCoinVFX", children=[
+        burst("Sparkle", (1, 0.8, 0.2, 1), count=18, speed=5, size=0.3, gravity=1, cone=40, fade_to=(1, 0.6, 0.1))]))
+    write_resource("Pool/Explosion", pooled("Explosion", [comp("ExplosionVFX", {"_particles": ["explosionParticles"]})], [
+        burst("Particles", (1, 0.6, 0.2, 1), count=16, speed=4, size=0.35, lifetime=0.45, cone=70,
+              id="explosionParticles", rot=(180, 0, 0), fade_to=(1, 0.3, 0.05))]))
+    write_resource("Pool/UpgradedVFX", pooled("UpgradedVFX", children=[
+        burst("Burst", (0.4, 1, 0.5, 1), count=30, speed=5, size=0.35, lifetime=0.8, cone=25, fade_to=(1, 1, 1))]))
+    write_resource("Pool/GateHitVFX", pooled("GateHitVFX", children=[
+        burst("Burst", (1, 1, 1, 1), count=10, speed=3, size=0.2, lifetime=0.35, cone=50, rot=(180, 0, 0))]))
+    for tier in range(1, 22):
+        write_resource("Monlings/Tier%dMonling" % tier, monling(tier))
+
+
+def monling(tier):
+    """The creature of one tier: a round body that grows and changes colour with its tier, the
+    animator whose attack clip fires a shot and ends the cycle, and its damage label."""
+    size = 0.55 + 0.025 * tier
+    material = monling_material(tier)
+    horns = [shape("Horn%d" % i, CAPSULE, material, pos=(r(-0.25 + 0.5 * i), r(size * 0.95), 0),
+                   scale=(0.12, r(0.1 + 0.015 * tier), 0.12)) for i in range(2)] if tier > 7 else []
+    return pooled("Tier%dMonling" % tier, [
+        comp("MonlingBehavior", {"_monlingModel": "model", "_shootingOriginTransform": "origin",
+                                 "_monlingAnimator": "animator", "_bulletTag": "MonlingBullet",
+                                 "_offsets": {"frontOffset": 0.7, "backOffset": 0.7, "sideOffset": 0.6}},
+             id="monling"),
+        comp("Animator", {"controller": "MonlingAnimator"}, id="animator"),
+        sphere_collider(0.45, center=(0, 0.5, 0)),
+        comp("MonlingView", {"_targetMonling": "monling", "_monlingDamageText": "damage"}),
+    ], [
+        obj("Model", [], [
+            shape("Body", SPHERE, material, pos=(0, size / 2, 0), scale=(size, size, size)),
+            shape("EyeL", SPHERE, "PlayerFace", pos=(r(-size * 0.2), r(size * 0.65), r(size * 0.42)),
+                  scale=(0.09, 0.11, 0.06)),
+            shape("EyeR", SPHERE, "PlayerFace", pos=(r(size * 0.2), r(size * 0.65), r(size * 0.42)),
+                  scale=(0.09, 0.11, 0.06)),
+            *horns,
+        ], id="model"),
+        obj("Origin", id="origin", pos=(0, r(size / 2), r(size / 2 + 0.1))),
+        # Under every screen, as the labels in the levels.
+        obj("Label", [comp("Canvas", {"renderMode": 1, "sortingOrder": -20}), rect(0, 0, 1.6, 0.5)], [
+            obj("Text", [rect(0, 0, 1.6, 0.5), label("", 0.3, id="damage")])], pos=(0, r(size + 0.45), 0)),
+    ], tag="Vimble")
+
+
+POOLS = [
+    # (tag, template, copies made up front; the pool grows when all are busy). Enemy bullets
+    # ("EnemyBullet") and the bullet tag of each of the character's weapons join the list with
+    # their templates.
+    ("PlayerBullet", "Pool/PlayerBullet", 24),
+    ("Coin", "Pool/Coin", 12),
+    ("CoinCollectVFX", "Pool/CoinCollectVFX", 8),
+    ("DropCoinVFX", "Pool/DropCoinVFX", 6),
+    ("Explosion", "Pool/Explosion", 12),
+    ("UpgradedVFX", "Pool/UpgradedVFX", 2),
+    ("GateHitVFX", "Pool/GateHitVFX", 6),
+] + [("Tier%dMonling" % t, "Monlings/Tier%dMonling" % t, 4 if t == 1 else 1) for t in range(1, 22)]
+
+
+def object_pool():
+    return obj("ObjectPool", [comp("ObjectPool", {"pools": [
+        {"tag": tag, "templatePath": path, "size": size} for tag, path, size in POOLS]})])
+
+
+# --- the in-game panel's tier bar ---------------------------------------------------------------
+
+def tier_bar():
+    """The experience bar: this tier's threshold and weapon, a slider, the next tier's."""
+    return obj("YearBar", [rect(0, -360, 960, 110, anchor=(0.5, 1))], [
+        obj("Current", [rect(-420, 0, 120, 80), label("", 48, id="yearCurrent")]),
+        obj("CurrentIcon", [rect(-320, 0, 80, 80), image((0.85, 0.7, 0.5, 1), id="yearCurrentIcon")]),
+        obj("Slider", [rect(0, 0, 460, 36), image((0.1, 0.08, 0.2, 0.7)),
+                       comp("Slider", {"interactable": False, "fillRect": "yearFill"}, id="yearSlider")], [
+            obj("Fill", [rect(stretch=True), image((0.45, 0.9, 0.4, 1))], id="yearFill")]),
+        obj("NextIcon", [rect(320, 0, 80, 80), image((0.85, 0.7, 0.5, 1), id="yearNextIcon")]),
+        obj("Next", [rect(420, 0, 120, 80), label("", 48, id="yearNext")]),
+    ], id="yearBar")
+
+
+WEAPON_SPRITES = ["weapon_%s" % w for w in
+                  ("rock", "axe", "spear", "bow", "crossbow", "pistol", "rifle", "rifle_auto", "bazooka", "minigun")]
+
+
 def main():
-    level_list = ["1", "2", "3"]
+    write_materials()
+    write_animators()
+    write_pool_templates()
+    level_list = [str(n) for n in range(1, LEVEL_COUNT + 1)]
     coins = [obj("Coin%d" % i, [rect(0, 0, 70, 70), image(GOLD)], id="coin%d" % i) for i in range(10)]
     scene = {"objects": [
         obj("GameController", [{"type": "GameController"}]),
@@ -162,10 +261,13 @@ def main():
             ladder("VimbleUpgrade", 30, lambda i: 120 + 70 * i, lambda i: 1 + 0.2 * i),
             ladder("AttackSpeed", 30, lambda i: 100 + 60 * i, lambda i: 1 + 0.05 * i),
         ]}}]),
-        obj("Main Camera", [{"type": "Camera", "fields": {
+        # Each level brings its own cameras (tagged "MainCamera"); this one only fills the screen
+        # between one level's end and the next one's start.
+        obj("Fallback Camera", [{"type": "Camera", "fields": {
             "fieldOfView": 60, "backgroundColor": {"r": 0.53, "g": 0.78, "b": 0.95, "a": 1}}}],
-            tag="MainCamera", transform={"position": [0, 6, -8], "rotation": [22, 0, 0]}),
+            transform={"position": [0, 6, -8], "rotation": [22, 0, 0]}),
         obj("AudioPlayer", [{"type": "AudioSource", "fields": {"playOnActivate": False}}, {"type": "AudioPlayer"}]),
+        object_pool(),
         obj("LevelController", [{"type": "LevelController", "fields": {"_levelList": level_list}}]),
         obj("InLevelController", [{"type": "InLevelController"}]),
         obj("DebugOptions", [{"type": "DebugOptions"}]),
@@ -175,8 +277,13 @@ def main():
                            "m_values": [{"m_keys": ["InGamePanel", "GameOverPanel"],
                                          "m_values": ["inGame", "gameOver"]}]}}}], [
             obj("InGamePanel", [rect(stretch=True), {"type": "InGamePanel", "fields": {
-                "_levelText": "levelText", "_upgradeContainer": "upgrades", "isUpgradeAvailable": False}}], [
+                "_levelText": "levelText", "_upgradeContainer": "upgrades", "isUpgradeAvailable": False,
+                "_yearProgress": {"_root": "yearBar", "_currentProgressYearText": "yearCurrent",
+                                  "_nextProgressYearText": "yearNext", "_currentProgressImage": "yearCurrentIcon",
+                                  "_nextProgressImage": "yearNextIcon", "_slider": "yearSlider",
+                                  "_weaponSprites": WEAPON_SPRITES}}}], [
                 obj("LevelText", [rect(0, -230, 800, 130, anchor=(0.5, 1)), label("", 96)], id="levelText"),
+                tier_bar(),
                 obj("Upgrades", [rect(0, 0, 10, 10)], id="upgrades", active=False),
             ], id="inGame", active=False),
             game_over_panel(),
@@ -218,9 +325,7 @@ def main():
             obj("Fader", [rect(stretch=True), image((0, 0, 0, 1)),
                           {"type": "CrossfadeBehaviour", "fields": {"CrossfadeOut": 0.3, "CrossfadeIn": 0.3}}])]),
     ]}
-    with open(os.path.join(ROOT, "data", "scenes", "Main.json"), "w") as f:
-        json.dump(scene, f, indent=1)
-        f.write("\n")
+    write_json(os.path.join("data", "scenes", "Main.json"), scene)
 
 
 if __name__ == "__main__":

@@ -2,14 +2,13 @@
 
 #include <cstdio>
 
-#include <fmt/format.h>
-
 #include "app/desktop/Desktop.h"
 #include "app/headless/AutoplayBot.h"
 #include "app/headless/EventTrace.h"
 #include "app/headless/ScriptedInput.h"
 #include "app/desktop/Screenshot.h"
 #include "app/headless/HeadlessRunner.h"
+#include "app/common/WorldCanvasProjection.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/prefs/UserDataFolder.h"
@@ -17,9 +16,6 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/DebugConsole.h"
 #include "engine/types/EngineTypes.h"
-#include "game/shell/InLevelController.h"
-#include "game/stats/PlayerData.h"
-#include "game/stats/PlayerStats.h"
 #include "game/types/GameTypes.h"
 
 namespace app {
@@ -42,6 +38,7 @@ int RunGame(const Options& options) {
     worldOptions.screenHeight = options.screenHeight;
     engine::World world(worldOptions);
     engine::InstallAssetLoaders(world);
+    InstallWorldCanvasProjection(world);
     world.GetSystem<engine::Analytics>().SetDataFolder(engine::UserDataFolder::Ensure());
 
     // The trace listens from the start, so it sees the first level load.
@@ -75,7 +72,14 @@ int RunGame(const Options& options) {
         if (!result.ok) return 1;
     }
 
-    if (!options.screenshot.empty()) return RunScreenshot(world, options.screenshot, options.frames.value_or(1));
+    // Without a script, a bot plays the levels as a player would (app/headless/AutoplayBot.h),
+    // in headless runs and on the way to a screenshot.
+    AutoplayBot bot;
+    auto feed = [&] {
+        if (input) input->Feed(world);
+        else bot.Feed(world);
+    };
+    if (!options.screenshot.empty()) return RunScreenshot(world, options.screenshot, options.frames.value_or(1), feed);
     if (!options.headless && !input && CanOpenWindow()) {
         DesktopOptions d;
         d.windowWidth = options.windowWidth;
@@ -83,22 +87,9 @@ int RunGame(const Options& options) {
         d.frames = options.frames;
         return RunDesktop(world, d);
     }
-    // Without a script, a bot plays: it presses once the level shows and sweeps left and right.
-    AutoplayBot bot;
-    int runsStarted = 0;
-    engine::Subscription countRuns = InLevelController::RunningState.Subscribe([&] { ++runsStarted; });
     HeadlessRunner runner(options);
-    const RunSummary summary = runner.Run(world, options.frames.value_or(kDefaultHeadlessFrames), [&] {
-        if (input) input->Feed(world);
-        else bot.Feed(world);
-    });
-    std::string progress;
-    if (Plugins::QorvStats::PlayerStats::IsInitialized()) {
-        auto& player = Game::Scripts::Models::PlayerData::Instance();
-        progress = fmt::format(", level {}, {:.0f} coins, {} run(s) started{}", player.PlayerLevel(),
-                               player.CurrencyAmount(), runsStarted, input ? "" : " by the autoplay bot");
-    }
-    std::printf("%s%s\n", HeadlessRunner::FormatSummary(summary).c_str(), progress.c_str());
+    const RunSummary summary = runner.Run(world, options.frames.value_or(kDefaultHeadlessFrames), feed);
+    std::printf("%s\n", HeadlessRunner::FormatSummary(summary, input ? "" : " by the autoplay bot").c_str());
     return 0;
 }
 

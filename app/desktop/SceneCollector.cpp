@@ -12,6 +12,8 @@
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace app {
@@ -33,6 +35,15 @@ MeshShape ShapeOf(engine::PrimitiveShape s) {
 }
 
 PixelRect ToPixel(const engine::UiRect& r) { return {r.x, r.y, r.width, r.height}; }
+
+// Screen pixels per canvas unit where a world-space graphic stands: its projected height over
+// its own height.
+float WorldPixelsPerUnit(const engine::UiDrawItem& item, const PixelRect& rect) {
+    const engine::Graphic* graphic = item.graphic.Get();
+    const engine::RectTransform* rt = graphic ? graphic->GetRectTransform() : nullptr;
+    const float height = rt ? rt->Rect().height : 0.0f;
+    return height > 0 ? rect.height / height : 0.0f;
+}
 
 UiFill FillOf(engine::FillMethod m) {
     switch (m) {
@@ -156,6 +167,9 @@ void SceneCollector::CollectUi(engine::World& world, RenderList& out) {
                 t.text = item.text;
                 float scale = screenScale;
                 if (item.canvas) scale = item.canvas->ScaleFactor();
+                // On a world-space canvas a unit is a world unit: text shrinks with distance as
+                // the rect it stands in does.
+                if (item.worldSpace) scale = WorldPixelsPerUnit(item, rect);
                 t.pixelSize = (item.fontSize > 0 ? item.fontSize : 36) * scale;
                 t.color = item.color;
                 const int a = static_cast<int>(item.alignment);

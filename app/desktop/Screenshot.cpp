@@ -13,8 +13,11 @@ bool RenderScreenshot(engine::World& world, const std::string& path, int width, 
     return renderer.SavePng(path);
 }
 
-int RunScreenshot(engine::World& world, const std::string& path, long frames) {
-    for (long i = 0; i < frames && !world.IsShutDown() && !world.QuitRequested(); ++i) world.Step();
+int RunScreenshot(engine::World& world, const std::string& path, long frames, const std::function<void()>& beforeFrame) {
+    for (long i = 0; i < frames && !world.IsShutDown() && !world.QuitRequested(); ++i) {
+        if (beforeFrame) beforeFrame();
+        world.Step();
+    }
     const bool ok = !world.IsShutDown() && RenderScreenshot(world, path);
     if (!world.IsShutDown()) world.Shutdown();
     return ok ? 0 : 1;

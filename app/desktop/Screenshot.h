@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -12,8 +13,10 @@ namespace app {
 // no window; false, with an error line, when it can't.
 bool RenderScreenshot(engine::World& world, const std::string& path, int width = 0, int height = 0);
 
-// `--screenshot FILE --frames N`: steps N frames at the world's fixed clock, writes frame N to
-// the PNG, then runs the quit path. Returns the exit code (1 when the image could not be made).
-int RunScreenshot(engine::World& world, const std::string& path, long frames);
+// `--screenshot FILE --frames N`: steps N frames at the world's fixed clock (beforeFrame, when
+// given, runs before each: the input script or the autoplay bot), writes frame N to the PNG, then
+// runs the quit path. Returns the exit code (1 when the image could not be made).
+int RunScreenshot(engine::World& world, const std::string& path, long frames,
+                  const std::function<void()>& beforeFrame = {});
 
 }  // namespace app

@@ -1,33 +1,183 @@
 #include "app/headless/AutoplayBot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/runner/EndGameTrigger.h"
+#include "game/runner/LevelBoundry.h"
+#include "game/runner/PlayerController.h"
+#include "game/shell/EndGameUI.h"
+#include "game/shell/GameOverPanel.h"
+#include "game/shell/InputController.h"
+#include "game/shell/MainMenuUI.h"
 
 namespace app {
 
 namespace {
-constexpr long kFirstPressFrame = 45;      // after the first level's fade
-constexpr double kSweepPeriodFrames = 120;  // two seconds left to right and back
+
 constexpr int kPointer = 0;
+constexpr double kSweepPeriodFrames = 150;  // two and a half seconds from one side and back
+constexpr float kSweepShare = 0.8f;         // of the half lane the character can reach
+constexpr float kPixelsPerUnit = 60;        // finger travel per unit of distance still to go
+constexpr float kMaxStepPixels = 45;        // per frame
+constexpr float kEdgeMargin = 40;           // the finger lifts and grips again near the screen edge
+constexpr float kWallLookAhead = 12;        // units before the end-game trigger to line up
+constexpr double kPi = 3.14159265358979;
+
+bool Usable(const engine::Button* b) {
+    return b && b->Interactable() && b->GetObject().ActiveInHierarchy() && !b->GetObject().IsDestroying();
+}
+
+template <class T>
+T* Live(engine::World& world) {
+    for (T* t : world.FindAll<T>(true))
+        if (!t->GetObject().IsDestroying()) return t;
+    return nullptr;
+}
+
+// The first usable button under `root` other than `except`.
+engine::Button* UsableButtonUnder(engine::Object& root, const engine::Button* except) {
+    for (engine::Button* b : root.GetComponentsInChildren<engine::Button>(false))
+        if (b != except && Usable(b)) return b;
+    return nullptr;
+}
+
+engine::Vec2 CentreOf(engine::Button& button) {
+    auto* rect = button.GetObject().GetComponent<engine::RectTransform>();
+    if (!rect) return {0, 0};
+    const engine::UiRect r = rect->ScreenRect();
+    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
+
 }  // namespace
+
+engine::Button* AutoplayBot::ButtonToPress(engine::World& world, bool& upgrade) {
+    upgrade = false;
+    using Tavrin::Scripts::Views::Panels::GameOverPanel;
+    if (auto* gameOver = Live<GameOverPanel>(world); gameOver && gameOver->GetObject().ActiveInHierarchy())
+        if (engine::Button* claim = gameOver->ClaimButton(); Usable(claim)) return claim;
+
+    if (auto* endGame = Live<EndGameUI>(world)) {
+        engine::Button* go = endGame->ContinueButton();
+        if (Usable(go)) {
+            if (_upgradePresses < kMaxUpgradePressesPerScreen)
+                if (engine::Button* buy = UsableButtonUnder(endGame->GetObject(), go)) {
+                    upgrade = true;
+                    return buy;
+                }
+            return go;
+        }
+    }
+    if (auto* menu = Live<MainMenuUI>(world); menu && menu->IsShown() && _upgradePresses < kMaxUpgradePressesPerScreen)
+        if (engine::Button* buy = UsableButtonUnder(menu->GetObject(), nullptr)) {
+            upgrade = true;
+            return buy;
+        }
+    return nullptr;
+}
 
 void AutoplayBot::Feed(engine::World& world) {
     auto& events = world.GetSystem<engine::EventSystem>();
     const long frame = static_cast<long>(world.GetTime().FrameCount()) + 1;  // the frame about to run
-    if (frame < kFirstPressFrame) return;
+
+    // A button pressed on the last frame is released over it now: a click.
+    if (_pressing) {
+        if (engine::Button* b = _pressing.Get()) events.PointerUp(kPointer, CentreOf(*b));
+        else events.PointerUp(kPointer, _at);
+        _pressing = {};
+        ++_buttonPresses;
+        return;
+    }
+
+    bool upgrade = false;
+    if (engine::Button* target = ButtonToPress(world, upgrade)) {
+        _screenWasUp = true;
+        if (_down) {
+            Lift(world);
+            return;
+        }
+        if (_waitingFor.Get() != target) {
+            _waitingFor = target;
+            _waitFrames = 0;
+        }
+        if (++_waitFrames < kReactionFrames) return;
+        PressButton(world, *target, upgrade);
+        return;
+    }
+    if (_screenWasUp) {
+        _screenWasUp = false;
+        _upgradePresses = 0;
+    }
+    _waitingFor = {};
+    Steer(world, frame);
+}
+
+void AutoplayBot::PressButton(engine::World& world, engine::Button& button, bool upgrade) {
+    _at = CentreOf(button);
+    world.GetSystem<engine::EventSystem>().PointerDown(kPointer, _at);
+    _pressing = &button;
+    _waitingFor = {};
+    if (upgrade) ++_upgradePresses;
+}
+
+void AutoplayBot::Steer(engine::World& world, long frame) {
+    PlayerController* player = nullptr;
+    for (PlayerController* p : world.FindAll<PlayerController>())
+        if (p->IsActive() && !p->GetObject().IsDestroying()) player = p;
+    if (!player) {
+        if (_down) Lift(world);
+        _steerFrom = 0;
+        return;
+    }
+    // A new character: look at it for a moment before touching the screen.
+    if (_steerFrom == 0) _steerFrom = frame + kReactionFrames;
+    if (frame < _steerFrom) return;
+
+    auto& events = world.GetSystem<engine::EventSystem>();
     const float w = static_cast<float>(world.ScreenWidth());
     const float h = static_cast<float>(world.ScreenHeight());
-    const double phase = 2.0 * 3.14159265358979 * static_cast<double>(frame - kFirstPressFrame) / kSweepPeriodFrames;
-    const engine::Vec2 at(w * 0.5f + static_cast<float>(std::sin(phase)) * w * 0.3f, h * 0.3f);
     if (!_down) {
-        events.PointerDown(kPointer, at);
+        _at = {w * 0.5f, h * 0.42f};
+        events.PointerDown(kPointer, _at);
         _down = true;
         ++_presses;
         return;
     }
-    events.PointerMove(kPointer, at);
+    // The finger must be on the play area; a press that landed on a screen starts over.
+    engine::Object* pressed = events.PressedObject(kPointer);
+    if (!pressed || !pressed->GetComponent<InputController>()) {
+        Lift(world);
+        return;
+    }
+
+    const engine::Vec3 at = player->GetTransform().Position();
+    const float centre = (LevelBoundry::LeftBoundry + LevelBoundry::RightBoundry) * 0.5f;
+    const float reach = (LevelBoundry::RightBoundry - LevelBoundry::LeftBoundry) * 0.5f -
+                        player->GetSwerveBehaviour().BodyOffset();
+    float targetX = centre;  // the middle column of the end wall: every shot on one block
+    const auto* trigger = Live<EndGameTrigger>(world);
+    if (!trigger || at.z < trigger->GetTransform().Position().z - kWallLookAhead) {
+        const double phase = 2.0 * kPi * static_cast<double>(frame - _steerFrom) / kSweepPeriodFrames;
+        targetX = centre + static_cast<float>(std::cos(phase)) * reach * kSweepShare;
+    }
+    const float step = std::clamp((targetX - at.x) * kPixelsPerUnit, -kMaxStepPixels, kMaxStepPixels);
+    if (std::abs(step) < 0.5f) return;
+    const float next = _at.x + step;
+    if (next < kEdgeMargin || next > w - kEdgeMargin) {
+        Lift(world);  // grips again at the middle of the screen on the next frame
+        return;
+    }
+    _at.x = next;
+    events.PointerMove(kPointer, _at);
+}
+
+void AutoplayBot::Lift(engine::World& world) {
+    world.GetSystem<engine::EventSystem>().PointerUp(kPointer, _at);
+    _down = false;
 }
 
 }  // namespace app

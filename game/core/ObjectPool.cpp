@@ -19,18 +19,28 @@ void ObjectPool::OnFirstFrame() {
         _poolByTag.emplace(pool.tag, pool);
         _tagUsageQueue.push_back(pool.tag);
         auto& queue = poolDictionary[pool.tag];
-        if (!pool.templateObject) {
+        if (!pool.templateObject && pool.templatePath.Empty()) {
             engine::Log::Error(fmt::format("ObjectPool: the tag \"{}\" has no template", pool.tag));
             continue;
         }
         for (int i = 0; i < pool.size; ++i) {
-            engine::Object* copy = engine::Instantiate(*pool.templateObject, &GetObject());
+            engine::Object* copy = MakeCopy(pool);
             if (!copy) break;
-            copy->SetActive(false);
             queue.emplace_back(copy);
         }
     }
     _built = true;
+}
+
+engine::Object* ObjectPool::MakeCopy(const Pool& pool) {
+    engine::Object* copy = nullptr;
+    if (engine::Object* original = pool.templateObject.Get()) {
+        copy = engine::Instantiate(*original, &GetObject());
+    } else if (auto t = pool.templatePath.Get()) {
+        copy = engine::Instantiate(GetWorld(), *t, &GetObject());
+    }
+    if (copy) copy->SetActive(false);
+    return copy;
 }
 
 engine::Object* ObjectPool::SpawnFromPool(const std::string& tag, const engine::Vec3& position, const engine::Quat& rotation,
@@ -114,8 +124,8 @@ int ObjectPool::GetIndexOfTag(const std::string& tag) const {
 
 engine::Object* ObjectPool::InstantiateNewObjectWithTag(const std::string& tag) {
     auto it = _poolByTag.find(tag);
-    if (it == _poolByTag.end() || !it->second.templateObject) return nullptr;
-    engine::Object* copy = engine::Instantiate(*it->second.templateObject, &GetObject());
+    if (it == _poolByTag.end()) return nullptr;
+    engine::Object* copy = MakeCopy(it->second);
     if (!copy) return nullptr;
     copy->GetTransform().SetPosition(engine::Vec3(0));
     copy->GetTransform().SetRotation(engine::math::Identity());

@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Resources.h"
 #include "game/core/Singleton.h"
 
 // Ready-made copies of often spawned objects (bullets, coins, effects, creatures), by string tag,
@@ -18,12 +19,16 @@ public:
         std::string tag;
         engine::Ref<engine::Object> templateObject;  // "template" is a C++ keyword
         int size = 0;
+        // A template file under Resources, for objects not laid out in the scene; used when
+        // templateObject is empty.
+        engine::TemplateRef templatePath;
 
         template <class Archive>
         void Fields(Archive& ar) {
             ar.Field("tag", tag);
             ar.Field("template", templateObject);
             ar.Field("size", size);
+            ar.Field("templatePath", templatePath);
         }
     };
 
@@ -59,6 +64,8 @@ public:
     const std::vector<std::string>& TagUsageQueue() const { return _tagUsageQueue; }
 
 private:
+    // A new inactive copy of the tag's template under the pool; null when it can't be made.
+    engine::Object* MakeCopy(const Pool& pool);
     bool InQueue(const std::string& tag, const engine::Object* object) const;
 
     std::unordered_map<std::string, Pool> _poolByTag;

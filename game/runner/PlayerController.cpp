@@ -24,6 +24,7 @@ void PlayerController::OnCreate() {
     _swerveBehaviour.OnCreate();
     _playerStateMachine->OnCreate();
     _attackBehavior = std::make_unique<AttackBehaviour>(_playerConfiguration);
+    if (!_defaultBulletTag.empty()) _attackBehavior->SetBulletTag(_defaultBulletTag);
 }
 
 void PlayerController::OnEnabled() {

@@ -70,6 +70,7 @@ public:
         ar.Field("_swerveBehaviour", _swerveBehaviour);
         ar.Field("_playerConfiguration", _playerConfiguration);
         ar.Field("_monlingQueue", _monlingQueue);
+        ar.Field("_defaultBulletTag", _defaultBulletTag);
     }
 
 private:
@@ -84,6 +85,9 @@ private:
     engine::Ref<Tavrin::Game::Scripts::MonlingQueueController> _monlingQueue;
     bool _isActive = true;
     std::unique_ptr<AttackBehaviour> _attackBehavior;
+    // The shot maker's pool tag from the start; the character's view replaces it with its
+    // weapon's own.
+    std::string _defaultBulletTag;
 
     bool _registered = false;
     engine::RoutineHandle _increaseScore;

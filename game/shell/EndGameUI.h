@@ -23,6 +23,8 @@ public:
     void InitializeUpgradeUI() {}
 
     bool IsSuccess() const { return _isSuccess; }
+    // Null when the scene gave none or it is gone.
+    engine::Button* ContinueButton() const { return _continue.Get(); }
     const ::HighScore& GetHighScore() const { return _highScore; }
 
     void PlayerController_OnFailed();

@@ -29,6 +29,19 @@ void MovingCoinAnimator::KillCoinTweens() {
     for (auto& coin : _flying)
         if (engine::Object* c = coin.Get()) engine::Tweens::Kill(c->GetTransform());
     _flying.clear();
+    _landed.clear();
+    _pending = 0;
+}
+
+void MovingCoinAnimator::OnFrame() {
+    if (_pending == 0) return;
+    // A destroyed coin's tweens die with it, so it would never report its arrival.
+    const unsigned flight = _flight;
+    for (std::size_t i = 0; i < _flying.size(); ++i) {
+        if (_flying[i] || !Land(i)) continue;
+        engine::Log::Warning(fmt::format("{}: coin {} of the flight was destroyed before it arrived", ToString(), i));
+    }
+    if (_pending == 0) EndFlight(flight);
 }
 
 void MovingCoinAnimator::Move(std::function<void()> onFirstCoin, std::function<void()> onLastCoin) {
@@ -42,6 +55,9 @@ void MovingCoinAnimator::Move(std::function<void()> onFirstCoin, std::function<v
 
     for (auto& coin : _coins)
         if (coin) _flying.push_back(coin);
+    _landed.assign(_flying.size(), false);
+    _pending = _flying.size();
+    _firstCoinRaised = false;
     if (_flying.empty()) {
         engine::Log::Warning(fmt::format("{}: no coin to fly (_coins); the flight ends at once", ToString()));
         auto first = std::move(_firstCoinCollected);
@@ -66,7 +82,7 @@ void MovingCoinAnimator::Move(std::function<void()> onFirstCoin, std::function<v
         engine::Tweens::LocalMoveTo(coin->GetTransform(), {static_cast<float>(a), static_cast<float>(b), 0},
                                     kPopSeconds)
             .SetDelay(kStaggerSeconds * static_cast<float>(i + 1))
-            .OnComplete([self, coinRef, i, count, flight] {
+            .OnComplete([self, coinRef, i, flight] {
                 MovingCoinAnimator* me = self.Get();
                 engine::Object* c = coinRef.Get();
                 if (!me || !c || me->_flight != flight) return;
@@ -76,24 +92,41 @@ void MovingCoinAnimator::Move(std::function<void()> onFirstCoin, std::function<v
                 engine::Tweens::MoveTo(c->GetTransform(), target, kFlightSeconds)
                     .SetEase(engine::Ease::InSine)
                     .SetDelay(kFlightDelaySeconds)
-                    .OnComplete([self, coinRef, i, count, flight] {
+                    .OnComplete([self, coinRef, i, flight] {
                         MovingCoinAnimator* m = self.Get();
                         engine::Object* arrived = coinRef.Get();
-                        if (m && arrived) m->Arrive(*arrived, i, count, flight);
+                        if (m && arrived) m->Arrive(*arrived, i, flight);
                     });
             });
     }
 }
 
-void MovingCoinAnimator::Arrive(engine::Object& coin, std::size_t index, std::size_t count, unsigned flight) {
-    if (flight != _flight) return;
+void MovingCoinAnimator::Arrive(engine::Object& coin, std::size_t index, unsigned flight) {
+    if (flight != _flight || !Land(index)) return;
     coin.SetActive(false);
     engine::Tweens::Kill(coin.GetTransform());
-    // Copies: an action may start the next flight, which replaces both.
-    if (index == 0)
-        if (auto first = _firstCoinCollected) first();
-    if (index + 1 == count && flight == _flight) {
-        _flying.clear();
-        if (auto last = _lastCoinCollected) last();
-    }
+    if (!RaiseFirstCoin(flight)) return;
+    if (_pending == 0) EndFlight(flight);
+}
+
+bool MovingCoinAnimator::Land(std::size_t index) {
+    if (index >= _landed.size() || _landed[index]) return false;
+    _landed[index] = true;
+    --_pending;
+    return true;
+}
+
+bool MovingCoinAnimator::RaiseFirstCoin(unsigned flight) {
+    if (_firstCoinRaised) return true;
+    _firstCoinRaised = true;
+    // A copy: the action may start the next flight, which replaces both actions.
+    if (auto first = _firstCoinCollected) first();
+    return flight == _flight;
+}
+
+void MovingCoinAnimator::EndFlight(unsigned flight) {
+    if (!RaiseFirstCoin(flight)) return;
+    _flying.clear();
+    _landed.clear();
+    if (auto last = _lastCoinCollected) last();
 }

@@ -112,7 +112,38 @@ TEST_F(Cli, ScriptedDragStartsTheRunOnceInOrder) {
 TEST_F(Cli, HeadlessRunWithoutAScriptIsPlayedByTheBot) {
     const Outcome r = Exec("--headless --frames 200 --data-dir " + _dir.string());
     ASSERT_EQ(r.code, 0) << r.out;
-    EXPECT_NE(r.out.find("level 1, 50 coins, 1 run(s) started by the autoplay bot"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("level 1, 50 coins, 1 run(s) started, 0 level(s) completed by the autoplay bot"),
+              std::string::npos)
+        << r.out;
+}
+
+// The bot plays level 1 to its end and the next level starts: the summary and the saved record
+// say so, and a second start goes on from the level reached.
+TEST_F(Cli, TheBotPlaysWholeLevelsAndTheProgressIsKept) {
+    const fs::path trace = _dir / "t.jsonl";
+    const Outcome r = Exec("--headless --frames 1800 --trace " + trace.string() + " --data-dir " + _dir.string());
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("level 2, "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("2 run(s) started, 1 level(s) completed by the autoplay bot"), std::string::npos) << r.out;
+    std::vector<std::string> events;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const auto j = nlohmann::json::parse(line);
+        const std::string e = j.at("event");
+        if (e == "LevelController.LoadLevel") events.push_back(e + "(" + std::to_string(j.at("level").get<int>()) + ")");
+        else if (e == "LevelBehaviour.Completed" || e == "InLevelController.RunningState") events.push_back(e);
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"LevelController.LoadLevel(1)", "InLevelController.RunningState",
+                                                "LevelBehaviour.Completed", "LevelController.LoadLevel(2)",
+                                                "InLevelController.RunningState"}));
+    auto store = engine::PreferencesStore::OpenFile(_dir / "prefs.sqlite");
+    EXPECT_EQ(store->GetInt("PlayerLevel", -1), 2);
+    EXPECT_GE(store->GetFloat("CurrencyAmount", -1), 100.0f) << "the start's 50 and level 1's reward of 50";
+    store.reset();
+
+    const Outcome again = Exec("--headless --frames 60 --data-dir " + _dir.string());
+    ASSERT_EQ(again.code, 0) << again.out;
+    EXPECT_NE(again.out.find("level 2, "), std::string::npos) << again.out;
 }
 
 TEST_F(Cli, ABadInputScriptIsAClearError) {

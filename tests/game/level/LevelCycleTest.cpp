@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
+#include "game/types/GameTypes.h"
 
 namespace level_test {
 
@@ -21,6 +22,10 @@ TEST_F(LevelFlowTest, LevelTemplatesRepeatInListOrder) {
 }
 
 TEST_F(LevelFlowTest, EveryShippedLevelTemplateHasALevelBehaviourAtItsRoot) {
+    // The shipped data, with every type its levels hold.
+    engine::DataFolder::Reset();
+    engine::Resources::ClearCache();
+    RegisterGameTypes();
     for (const char* name : {"Levels/Level_1", "Levels/Level_2", "Levels/Level_3"}) {
         SCOPED_TRACE(name);
         auto level = engine::Resources::Load(name);

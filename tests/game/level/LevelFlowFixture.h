@@ -100,6 +100,7 @@ protected:
         Reset();
         engine::RegisterEngineTypes();
         RegisterLevelFlowTypes();
+        WriteLevels(levels);
         auto nav = std::make_unique<FakeNavigation>(trace);
         navigation = nav.get();
         LevelNavigation::Install(std::move(nav));
@@ -139,6 +140,16 @@ protected:
       {{"name": "Hand", "id": "hand"}}]}}]}}
 ]}})",
                            o.levels, o.fadeOut, o.fadeIn);
+    }
+
+    // Plain level templates "1" to "3" (a LevelBehaviour and a ground): the flow is tested on its
+    // own, apart from the shipped levels' gameplay.
+    static void WriteLevels(const TempLevels& data) {
+        for (int n = 1; n <= 3; ++n)
+            data.Write(fmt::format("Levels/Level_{0}.json", n),
+                       fmt::format(R"({{"root": {{"name": "Level_{0}", "components": [{{"type": "LevelBehaviour"}}],
+                                   "children": [{{"name": "Ground"}}]}}}})",
+                                   n));
     }
 
     // Loads the scene, starts the stat store and records the game-wide events.
@@ -196,6 +207,7 @@ protected:
     }
     static int Count(const Trace& t, const std::string& s) { return static_cast<int>(std::count(t.begin(), t.end(), s)); }
 
+    TempLevels levels;
     engine::ScopedPreferencesStore store;
     engine::World world;
     Trace trace;

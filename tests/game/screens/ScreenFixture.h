@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempDataFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -57,6 +59,14 @@ protected:
         RegisterLevelFlowTypes();
         RegisterScreenTypes();
         LevelNavigation::Install(nullptr);
+        // Plain level templates "1" to "3": the screens are tested apart from the shipped levels'
+        // gameplay.
+        _data = std::make_unique<test_support::TempDataFolder>("screens");
+        for (int n = 1; n <= 3; ++n)
+            _data->WriteResource(fmt::format("Levels/Level_{0}.json", n),
+                                 fmt::format(R"({{"root": {{"name": "Level_{0}", "components": [{{"type": "LevelBehaviour"}}],
+                                             "children": [{{"name": "Ground"}}]}}}})",
+                                             n));
         _store = std::make_unique<engine::ScopedPreferencesStore>();
         _world = std::make_unique<engine::World>();
     }
@@ -66,6 +76,7 @@ protected:
         world().Shutdown();
         _world.reset();
         _store.reset();
+        _data.reset();
         LevelNavigation::Install(nullptr);
         Reset();
     }
@@ -197,6 +208,7 @@ protected:
     static float Coins() { return PlayerData::Instance().CurrencyAmount(); }
 
     engine::PreferencesStore& Store() { return engine::PreferencesStore::Instance(); }
+    std::unique_ptr<test_support::TempDataFolder> _data;
     std::unique_ptr<engine::ScopedPreferencesStore> _store;
     engine::ScopedLogCapture log;
     engine::World& world() { return *_world; }
