@@ -14,8 +14,8 @@ one readable place. Edit here and run it again (the output is stable); never edi
 import json
 import os
 
-from scene_data import (CAPSULE, SPHERE, button, coin, comp, image, label, monling_material, obj, r, rect, shape,
-                        sphere_collider, template, write_animators, write_json, write_materials, write_resource)
+from scene_data import (BULLETS, CAPSULE, SPHERE, button, coin, comp, image, label, monling_material, obj, r, rect, shape,
+                        sphere_collider, template, world_rect, write_animators, write_json, write_materials, write_resource)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
@@ -139,6 +139,23 @@ def burst(name, c, count=12, speed=3.0, size=0.25, lifetime=0.5, cone=35, gravit
     return obj(name, [comp("ParticleSystem", fields, id=id)], rot=rot)
 
 
+def forward_bullet(tag, kind, material, scale, rot):
+    """A shot of one of the character's weapons: its look and a trail behind it."""
+    return pooled(tag, [
+        comp("PlayerBulletController", {"_bulletSpeed": 32, "_bulletParticles": ["trail"]}),
+        sphere_collider(0.25),
+    ], [
+        shape("Shot", kind, material, scale=scale, rot=rot),
+        obj("Trail", [comp("ParticleSystem", {
+            "duration": 1, "looping": True, "startLifetime": 0.16, "startSpeed": 1.5, "startSize": 0.2,
+            "startColor": [1, 0.7, 0.2, 1], "coneAngle": 8, "maxParticles": 32, "emission": {"rateOverTime": 60},
+            "colorOverLifetime": {"enabled": True, "color": {
+                "colorKeys": [{"color": [1, 1, 1], "time": 0}, {"color": [1, 0.5, 0.1], "time": 1}],
+                "alphaKeys": [{"alpha": 1, "time": 0}, {"alpha": 0, "time": 1}]}}}, id="trail")],
+            rot=(0, 180, 0)),
+    ])
+
+
 def pooled(name, components=(), children=(), tag=None):
     """A pool template's root: inactive, so that its copies wake up when they are handed out."""
     return template(obj(name, components, children, tag=tag, active=False))
@@ -159,6 +176,23 @@ def write_pool_templates():
                 "colorKeys": [{"color": [1, 1, 1], "time": 0}, {"color": [1, 0.5, 0.1], "time": 1}],
                 "alphaKeys": [{"alpha": 1, "time": 0}, {"alpha": 0, "time": 1}]}}}, id="bulletTrail")],
             rot=(0, 180, 0)),
+    ]))
+    # The character's shots: one template per weapon bullet, recoloured like the creatures' by
+    # the tier's colour name.
+    for tag, (kind, material, scale, rot) in BULLETS.items():
+        write_resource("Pool/" + tag, forward_bullet(tag, kind, material, scale, rot))
+    # Shooting enemies fire these back along the track.
+    write_resource("Pool/EnemyBullet", pooled("EnemyBullet", [
+        comp("EnemyBulletController", {"_bulletSpeed": 16}),
+        sphere_collider(0.3),
+    ], [
+        shape("Ball", SPHERE, "EnemyShot", scale=(0.4, 0.4, 0.4)),
+        obj("Trail", [comp("ParticleSystem", {
+            "duration": 1, "looping": True, "startLifetime": 0.25, "startSpeed": 1.0, "startSize": 0.3,
+            "startColor": [1, 0.3, 0.35, 1], "coneAngle": 10, "maxParticles": 32, "emission": {"rateOverTime": 40},
+            "colorOverLifetime": {"enabled": True, "color": {
+                "colorKeys": [{"color": [1, 1, 1], "time": 0}, {"color": [0.6, 0.1, 0.2], "time": 1}],
+                "alphaKeys": [{"alpha": 1, "time": 0}, {"alpha": 0, "time": 1}]}}})]),
     ]))
     write_resource("Pool/Coin", template(coin("Coin", "coinVfx", active=False)))
     write_resource("Pool/CoinCollectVFX", pooled("CoinCollectVFX", children=[
@@ -202,16 +236,17 @@ def monling(tier):
         ], id="model"),
         obj("Origin", id="origin", pos=(0, r(size / 2), r(size / 2 + 0.1))),
         # Under every screen, as the labels in the levels.
-        obj("Label", [comp("Canvas", {"renderMode": 1, "sortingOrder": -20}), rect(0, 0, 1.6, 0.5)], [
+        obj("Label", [comp("Canvas", {"renderMode": 1, "sortingOrder": -20}), world_rect(1.6, 0.5, (0, r(size + 0.45)))], [
             obj("Text", [rect(0, 0, 1.6, 0.5), label("", 0.3, id="damage")])], pos=(0, r(size + 0.45), 0)),
     ], tag="Vimble")
 
 
 POOLS = [
-    # (tag, template, copies made up front; the pool grows when all are busy). Enemy bullets
-    # ("EnemyBullet") and the bullet tag of each of the character's weapons join the list with
-    # their templates.
+    # (tag, template, copies made up front; the pool grows when all are busy). "PlayerBullet" is
+    # the creatures' shot; the character's weapons fire their own (BULLETS).
     ("PlayerBullet", "Pool/PlayerBullet", 24),
+    *[(tag, "Pool/" + tag, 16) for tag in BULLETS],
+    ("EnemyBullet", "Pool/EnemyBullet", 6),
     ("Coin", "Pool/Coin", 12),
     ("CoinCollectVFX", "Pool/CoinCollectVFX", 8),
     ("DropCoinVFX", "Pool/DropCoinVFX", 6),

@@ -134,6 +134,13 @@ def rect(x=0, y=0, w=100, h=100, anchor=(0.5, 0.5), stretch=False, pivot=None):
     return comp("RectTransform", f)
 
 
+def world_rect(w, h, at=(0, 0, 0)):
+    """The rectangle of a canvas standing in the world at local position `at`: a stored rectangle
+    places its object by its anchored position (x and y; z stays the transform's), so the two
+    must agree."""
+    return comp("RectTransform", {"anchoredPosition": r([at[0], at[1]]), "sizeDelta": r([w, h])})
+
+
 def image(c, raycast=False, id=None, **extra):
     return comp("Image", dict({"color": color(c), "raycastTarget": raycast}, **extra), id=id)
 
@@ -172,7 +179,6 @@ MATERIALS = {
     "PlayerBody": (0.98, 0.62, 0.2),
     "PlayerFace": (0.12, 0.12, 0.16),
     "PlayerBelly": (1.0, 0.86, 0.6),
-    "PlayerWeapon": (0.5, 0.42, 0.36),
     # things on the track
     "Coin": (1.0, 0.82, 0.15),
     "WallBlock": (0.62, 0.36, 0.82),
@@ -180,6 +186,51 @@ MATERIALS = {
     "Badge": (0.25, 0.85, 0.75),
     "BadgePiece": (0.18, 0.66, 0.6),
     "Bullet": (1.0, 0.95, 0.55),
+    # gates, blockers and obstacles
+    "GateRed": (0.9, 0.2, 0.2, 0.6),
+    "GateGreen": (0.2, 0.85, 0.3, 0.6),
+    "GateGray": (0.55, 0.55, 0.55, 0.6),
+    "GateFrame": (0.95, 0.95, 0.98),
+    "GateBlocker": (0.72, 0.5, 0.28),
+    "GateBlockerBand": (0.45, 0.3, 0.16),
+    "Barrier": (0.96, 0.96, 0.96),
+    # enemies
+    "EnemyBody": (0.52, 0.3, 0.72),
+    "EnemyShooter": (0.2, 0.55, 0.62),
+    "EnemyPatrol": (0.86, 0.42, 0.18),
+    "EnemyHorn": (0.95, 0.92, 0.85),
+    "EnemyEye": (1.0, 1.0, 0.9),
+    "EnemyCannon": (0.22, 0.22, 0.26),
+    "EnemyShot": (1.0, 0.25, 0.3),
+    # capture orbs, locks, the belt and the section gates
+    "OrbBase": (0.3, 0.34, 0.5),
+    "LockCage": (0.62, 0.66, 0.72),
+    "LockPad": (1.0, 0.78, 0.2),
+    "ConveyorBelt": (0.2, 0.21, 0.26),
+    "ConveyorRail": (0.98, 0.72, 0.2),
+    "ConveyorRoller": (0.5, 0.52, 0.58),
+    "SectionGate": (0.3, 0.5, 0.98),
+    "SectionGateBanner": (0.98, 0.85, 0.25),
+    "Socket": (0.16, 0.3, 0.62),
+    "EffectorOn": (0.3, 0.92, 0.45, 0.8),
+    "EffectorOff": (0.7, 0.4, 0.95, 0.8),
+    "WindmillSail": (0.98, 0.98, 1.0),
+    # the character's outfits per tier band and its weapons
+    "PlayerCap": (0.2, 0.62, 0.35),
+    "PlayerArmour": (0.3, 0.45, 0.85),
+    "PlayerGold": (1.0, 0.8, 0.22),
+    "PlayerCape": (0.85, 0.18, 0.25),
+    "WeaponWood": (0.55, 0.36, 0.2),
+    "WeaponStone": (0.55, 0.55, 0.58),
+    "WeaponSteel": (0.78, 0.8, 0.86),
+    "WeaponDark": (0.2, 0.22, 0.26),
+    "WeaponGreen": (0.3, 0.45, 0.25),
+    # the bullets of the weapons
+    "ShotStone": (0.62, 0.58, 0.52),
+    "ShotBlade": (0.85, 0.88, 0.95),
+    "ShotArrow": (0.6, 0.4, 0.22),
+    "ShotGun": (1.0, 0.85, 0.3),
+    "ShotRocket": (0.35, 0.5, 0.3),
 }
 
 # One colour per creature tier band ("Tier1Monling" .. "Tier21Monling" walk through them).
@@ -192,10 +243,66 @@ MONLING_COLORS = [
 def write_materials():
     for name, rgb in MATERIALS.items():
         write_resource(name, {"type": "engine.Material", "fields": {
-            "color": {"r": rgb[0], "g": rgb[1], "b": rgb[2], "a": 1}}})
+            "color": {"r": rgb[0], "g": rgb[1], "b": rgb[2], "a": rgb[3] if len(rgb) > 3 else 1}}})
+    # Loaded by name by the gates' views.
+    write_resource("GateColorMaterialsSO", {"type": "GateColorMaterialsSO", "fields": {
+        "_redMaterial": "GateRed", "_greenMaterial": "GateGreen", "_grayMaterial": "GateGray"}})
     for i, rgb in enumerate(MONLING_COLORS):
         write_resource("Monling%d" % (i + 1), {"type": "engine.Material", "fields": {
             "color": {"r": rgb[0], "g": rgb[1], "b": rgb[2], "a": 1}}})
+
+
+# --- the character's weapons -------------------------------------------------------------------
+
+# One weapon per experience tier (the table key is tier - 1): its type, the pool tag of its bullet,
+# the bone it hangs from ("RightHand", "LeftHand" or "Root" of the tier band's model), the bullet
+# spawn point in the character's space, and its look as primitive parts (shape, material, pos,
+# scale, rot) around the grip, pointing along +z.
+WEAPONS = [
+    ("Rock", "RockBullet", "RightHand", (0.5, 0.95, 0.9), [
+        (SPHERE, "WeaponStone", (0, 0.05, 0.12), (0.3, 0.26, 0.28), None)]),
+    ("Axe", "BladeBullet", "RightHand", (0.5, 0.95, 1.1), [
+        (CYLINDER, "WeaponWood", (0, 0, 0.3), (0.07, 0.35, 0.07), (90, 0, 0)),
+        (BOX, "WeaponSteel", (0, 0.14, 0.58), (0.05, 0.3, 0.22), None)]),
+    ("Spear", "BladeBullet", "RightHand", (0.5, 0.95, 1.5), [
+        (CYLINDER, "WeaponWood", (0, 0, 0.45), (0.06, 0.6, 0.06), (90, 0, 0)),
+        (CAPSULE, "WeaponSteel", (0, 0, 1.1), (0.1, 0.12, 0.1), (90, 0, 0))]),
+    ("Bow", "ArrowBullet", "LeftHand", (-0.5, 0.95, 1.0), [
+        (BOX, "WeaponWood", (0, 0, 0.1), (0.08, 0.9, 0.08), None),
+        (BOX, "WeaponWood", (0, 0.52, 0.0), (0.07, 0.3, 0.07), (30, 0, 0)),
+        (BOX, "WeaponWood", (0, -0.52, 0.0), (0.07, 0.3, 0.07), (-30, 0, 0)),
+        (BOX, "FinishLine", (0, 0, -0.12), (0.02, 1.2, 0.02), None)]),
+    ("Crossbow", "ArrowBullet", "RightHand", (0.5, 0.95, 1.1), [
+        (BOX, "WeaponWood", (0, 0, 0.25), (0.12, 0.12, 0.7), None),
+        (BOX, "WeaponSteel", (0, 0.02, 0.5), (0.8, 0.06, 0.08), None)]),
+    ("Pistol", "GunBullet", "RightHand", (0.5, 1.0, 0.9), [
+        (BOX, "WeaponDark", (0, 0.08, 0.15), (0.12, 0.14, 0.4), None),
+        (BOX, "WeaponDark", (0, -0.06, 0.0), (0.1, 0.2, 0.1), (-15, 0, 0))]),
+    ("Rifle", "GunBullet", "RightHand", (0.5, 1.0, 1.3), [
+        (BOX, "WeaponDark", (0, 0.06, 0.35), (0.1, 0.12, 0.95), None),
+        (BOX, "WeaponWood", (0, 0, -0.2), (0.1, 0.18, 0.3), None)]),
+    ("RifleFullAuto", "GunBullet", "RightHand", (0.5, 1.0, 1.3), [
+        (BOX, "WeaponDark", (0, 0.06, 0.35), (0.12, 0.14, 0.95), None),
+        (BOX, "WeaponSteel", (0, -0.14, 0.3), (0.08, 0.25, 0.12), None),
+        (BOX, "WeaponDark", (0, 0, -0.2), (0.1, 0.18, 0.3), None)]),
+    ("Bazooka", "RocketBullet", "Root", (0.45, 1.45, 1.3), [
+        (CYLINDER, "WeaponGreen", (0, 0, 0.2), (0.26, 0.65, 0.26), (90, 0, 0)),
+        (CYLINDER, "WeaponDark", (0, 0, 0.85), (0.32, 0.06, 0.32), (90, 0, 0))]),
+    ("Minigun", "GunBullet", "Root", (0.45, 0.95, 1.5), [
+        (CYLINDER, "WeaponDark", (0, 0, 0.0), (0.34, 0.2, 0.34), (90, 0, 0)),
+        *[(CYLINDER, "WeaponSteel", (round(0.09 * dx, 3), round(0.09 * dy, 3), 0.55), (0.07, 0.45, 0.07), (90, 0, 0))
+          for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))]]),
+]
+
+# The looks of the weapons' bullets: pool tag -> (shape, material, scale, rot). Each is a pooled
+# forward bullet whose trail takes the tier's colour.
+BULLETS = {
+    "RockBullet": (SPHERE, "ShotStone", (0.34, 0.3, 0.32), None),
+    "BladeBullet": (BOX, "ShotBlade", (0.5, 0.06, 0.24), (0, 0, 20)),
+    "ArrowBullet": (BOX, "ShotArrow", (0.07, 0.07, 0.8), None),
+    "GunBullet": (CAPSULE, "ShotGun", (0.14, 0.2, 0.14), (90, 0, 0)),
+    "RocketBullet": (CYLINDER, "ShotRocket", (0.28, 0.35, 0.28), (90, 0, 0)),
+}
 
 
 def monling_material(tier):
@@ -216,19 +323,54 @@ def write_animators():
     loop = lambda name, length, events=(): {"name": name, "length": length, "loop": True, "events": list(events)}
     IF, IFNOT = 0, 1
 
+    # The character's view sets "IsAttacking" while the character runs, "AttackSpeedMultiplier"
+    # from the attack-speed feature, "MovementSpeed" by movement type and "LevelIndex" with the
+    # trigger "LevelChange" on each tier change. Every tier band's model runs its own copy.
     write_resource("PlayerAnimator", {"type": "engine.AnimatorController", "fields": {
         "name": "PlayerAnimator",
-        "parameters": [bool_p("IsAttacking", True), float_p("AttackSpeedMultiplier", 1.0),
+        "parameters": [bool_p("IsAttacking"), float_p("AttackSpeedMultiplier", 1.0),
                        float_p("MovementSpeed", 0.0), {"name": "LevelIndex", "type": 1}, trigger_p("LevelChange")],
         "states": [
             {"name": "Idle", "clip": loop("Idle", 1.0)},
             {"name": "Attack", "speedParameter": "AttackSpeedMultiplier",
              "clip": loop("Attack", 0.5, [{"time": 0.25, "functionName": "FireAttackEvent"}])},
         ],
-        "defaultState": "Attack",
+        "defaultState": "Idle",
         "transitions": [
             {"from": "Idle", "to": "Attack", "conditions": [{"mode": IF, "parameter": "IsAttacking"}]},
             {"from": "Attack", "to": "Idle", "conditions": [{"mode": IFNOT, "parameter": "IsAttacking"}]},
+        ]}})
+
+    # The enemies: a strike on "Attack" (its clip calls OnHit half-way), a shot on "Shoot" (its
+    # clip calls OnShoot), a flinch on "TakeHit" that never cuts a strike or a shot short, and a
+    # run cycle while "Run" is on (the patrol).
+    once = lambda name, length, events=(): {"name": name, "length": length, "loop": False, "events": list(events)}
+    back = lambda state: [{"from": state, "to": "Run", "hasExitTime": True, "exitTime": 1,
+                           "conditions": [{"mode": IF, "parameter": "Run"}]},
+                          {"from": state, "to": "Idle", "hasExitTime": True, "exitTime": 1,
+                           "conditions": [{"mode": IFNOT, "parameter": "Run"}]}]
+    write_resource("EnemyAnimator", {"type": "engine.AnimatorController", "fields": {
+        "name": "EnemyAnimator",
+        "parameters": [bool_p("Run"), trigger_p("Attack"), trigger_p("Shoot"), trigger_p("TakeHit")],
+        "states": [
+            {"name": "Idle", "clip": loop("Idle", 1.0)},
+            {"name": "Run", "clip": loop("Run", 0.6)},
+            {"name": "Attack", "clip": once("Attack", 0.5, [{"time": 0.25, "functionName": "OnHit"}])},
+            {"name": "Shoot", "clip": once("Shoot", 0.4, [{"time": 0.15, "functionName": "OnShoot"}])},
+            {"name": "TakeHit", "clip": once("TakeHit", 0.25)},
+        ],
+        "defaultState": "Idle",
+        "transitions": [
+            {"fromAnyState": True, "to": "Attack", "canTransitionToSelf": False,
+             "conditions": [{"mode": IF, "parameter": "Attack"}]},
+            {"from": "Idle", "to": "Shoot", "conditions": [{"mode": IF, "parameter": "Shoot"}]},
+            {"from": "Run", "to": "Shoot", "conditions": [{"mode": IF, "parameter": "Shoot"}]},
+            {"from": "TakeHit", "to": "Shoot", "conditions": [{"mode": IF, "parameter": "Shoot"}]},
+            {"from": "Idle", "to": "TakeHit", "conditions": [{"mode": IF, "parameter": "TakeHit"}]},
+            {"from": "Run", "to": "TakeHit", "conditions": [{"mode": IF, "parameter": "TakeHit"}]},
+            {"from": "Idle", "to": "Run", "conditions": [{"mode": IF, "parameter": "Run"}]},
+            {"from": "Run", "to": "Idle", "conditions": [{"mode": IFNOT, "parameter": "Run"}]},
+            *back("Attack"), *back("Shoot"), *back("TakeHit"),
         ]}})
 
     write_resource("MonlingAnimator", {"type": "engine.AnimatorController", "fields": {

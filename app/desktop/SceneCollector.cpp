@@ -109,10 +109,15 @@ void SceneCollector::Collect(engine::World& world, RenderList& out) {
             const auto n = static_cast<std::uint32_t>(points.size()) + 1;  // plus the head
             if (n < 2) continue;
             RenderList::Ribbon ribbon{static_cast<std::uint32_t>(out.ribbonPoints.size()), n};
+            // The material's colour tints the gradient, as a trail's material does.
+            const engine::Material* material = trail->DrawMaterial();
+            const engine::Color tint = material ? material->GetColor() : engine::Color::White();
             for (std::uint32_t i = 0; i < n; ++i) {
                 const float t = 1.0f - static_cast<float>(i) / static_cast<float>(n - 1);  // 0 at the head
                 const engine::Vec3 pos = i + 1 < n ? points[i].position : trail->GetTransform().Position();
-                out.ribbonPoints.push_back({pos, trail->WidthAt(t), trail->ColorAt(t)});
+                const engine::Color c = trail->ColorAt(t);
+                out.ribbonPoints.push_back(
+                    {pos, trail->WidthAt(t), engine::Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}});
             }
             out.ribbons.push_back(ribbon);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
@@ -20,13 +21,10 @@ namespace app {
 namespace {
 
 constexpr int kPointer = 0;
-constexpr double kSweepPeriodFrames = 150;  // two and a half seconds from one side and back
-constexpr float kSweepShare = 0.8f;         // of the half lane the character can reach
 constexpr float kPixelsPerUnit = 60;        // finger travel per unit of distance still to go
 constexpr float kMaxStepPixels = 45;        // per frame
 constexpr float kEdgeMargin = 40;           // the finger lifts and grips again near the screen edge
 constexpr float kWallLookAhead = 12;        // units before the end-game trigger to line up
-constexpr double kPi = 3.14159265358979;
 
 bool Usable(const engine::Button* b) {
     return b && b->Interactable() && b->GetObject().ActiveInHierarchy() && !b->GetObject().IsDestroying();
@@ -158,13 +156,17 @@ void AutoplayBot::Steer(engine::World& world, long frame) {
     const float centre = (LevelBoundry::LeftBoundry + LevelBoundry::RightBoundry) * 0.5f;
     const float reach = (LevelBoundry::RightBoundry - LevelBoundry::LeftBoundry) * 0.5f -
                         player->GetSwerveBehaviour().BodyOffset();
-    float targetX = centre;  // the middle column of the end wall: every shot on one block
+    // Near the end zone: the middle column of the end wall, every shot on one block.
     const auto* trigger = Live<EndGameTrigger>(world);
-    if (!trigger || at.z < trigger->GetTransform().Position().z - kWallLookAhead) {
-        const double phase = 2.0 * kPi * static_cast<double>(frame - _steerFrom) / kSweepPeriodFrames;
-        targetX = centre + static_cast<float>(std::cos(phase)) * reach * kSweepShare;
-    }
-    const float step = std::clamp((targetX - at.x) * kPixelsPerUnit, -kMaxStepPixels, kMaxStepPixels);
+    std::optional<float> hold;
+    if (trigger && at.z >= trigger->GetTransform().Position().z - kWallLookAhead) hold = centre;
+    const float targetX = _planner.Choose(world, *player, centre - reach, centre + reach, hold).x;
+    float step = std::clamp((targetX - at.x) * kPixelsPerUnit, -kMaxStepPixels, kMaxStepPixels);
+    // Until the run starts, a swipe starts it even when the character already stands where it
+    // should.
+    const PlayerStateMachine* machine = player->PlayerStateMachine();
+    const bool idle = !machine || !machine->CurrentState() || machine->CurrentState()->GetActiveState() == EState::Idle;
+    if (idle && std::abs(step) < kMaxStepPixels) step = step < 0 ? -kMaxStepPixels : kMaxStepPixels;
     if (std::abs(step) < 0.5f) return;
     const float next = _at.x + step;
     if (next < kEdgeMargin || next > w - kEdgeMargin) {

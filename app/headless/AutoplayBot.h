@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/headless/SteeringPlanner.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -14,10 +15,12 @@ namespace app {
 
 // Plays headless runs as a player would, with one finger and the live screen only: it waits for
 // the level to show, buys the upgrades it can afford on the main-menu screen, starts the run with
-// a drag and steers left and right across the lane, holds the middle of the end wall once the end
-// zone is reached, then buys upgrades on the end-of-run screen and presses continue, and claims
-// the reward on the game-over screen. Buttons are found by component in the live world and
-// pressed through pointer input at their place on the screen, after a short reaction time.
+// a drag and steers by what lies ahead (SteeringPlanner: the better gate of a row, capture orbs
+// and their locks, enemies to shoot, coins, and around what would knock it back), holds the
+// middle of the end wall once the end zone is reached, then buys upgrades on the end-of-run
+// screen and presses continue, and claims the reward on the game-over screen. Buttons are found
+// by component in the live world and pressed through pointer input at their place on the screen,
+// after a short reaction time.
 // Deterministic: what it does depends on the world and the frame number only.
 class AutoplayBot {
 public:
@@ -51,6 +54,7 @@ private:
     int _upgradePresses = 0;
     bool _screenWasUp = false;
     long _steerFrom = 0;  // the frame the current run's steering began
+    SteeringPlanner _planner;
 };
 
 }  // namespace app

@@ -12,16 +12,10 @@ const std::vector<std::string> kFlow = {"LoadLevel(1)", "Started",          "Run
                                         "Failed",       "Success",          "Completed(false)", "Completed(true)",
                                         "GameOverPanel", "LoadLevel(2)"};
 
-// Between a level's completion and the next load, the reward (player level x 50) is paid once.
-// The character's attack clip runs on after its run until its view drives it, so a wall block may
-// still fall and drop a coin that it picks up: such coins pay the income, 1 on level 1.
+// Between a level's completion and the next load, the reward (player level x 50) is paid once and
+// nothing else: the character stops shooting when its run ends, and so do its creatures.
 void ExpectRewardPaidOnce(const std::vector<float>& changes, float reward) {
-    EXPECT_EQ(std::count(changes.begin(), changes.end(), reward), 1) << ::testing::PrintToString(changes);
-    for (float c : changes) {
-        if (c != reward) {
-            EXPECT_EQ(c, 1.0f) << ::testing::PrintToString(changes);
-        }
-    }
+    EXPECT_EQ(changes, std::vector<float>{reward});
 }
 
 // The level flow of one level as the trace must show it, ending the way the run ended.

@@ -124,6 +124,7 @@ protected:
 
     // One frame, the bot's input first when it plays.
     void Step() {
+        if (beforeStep) beforeStep();
         if (botPlays) bot.Feed(*_world);
         _world->Step();
         using Tavrin::Scripts::Views::Panels::GameOverPanel;
@@ -174,6 +175,7 @@ protected:
     engine::ScopedPreferencesStore store;
     app::AutoplayBot bot;
     bool botPlays = true;
+    std::function<void()> beforeStep;  // runs before the bot's input of each frame
     Trace trace;
     // The coins at each of those moments, in order.
     std::vector<float> coinsAtLoad;

@@ -1,12 +1,21 @@
 #include "tests/scenarios/ScenarioFixture.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "game/core/ObjectPool.h"
+#include "game/creatures/CatchorbLockBehavior.h"
+#include "game/creatures/CollectableCatchorbBehavior.h"
+#include "game/creatures/ConveyorBeltController.h"
 #include "game/creatures/MonlingTagByLevel.h"
+#include "game/creatures/SectionGateController.h"
 #include "game/runner/CollectableCoinController.h"
 #include "game/runner/EndGameBlockController.h"
+#include "game/runner/EnemyObstacleBehaviour.h"
+#include "game/runner/GateController.h"
+#include "game/runner/ObstacleBehaviour.h"
+#include "game/runner/PlayerView.h"
 #include "game/shell/CameraController.h"
 #include "game/shell/EndGameUI.h"
 #include "game/shell/MainMenuUI.h"
@@ -33,6 +42,7 @@ TEST_F(GameScenario, EveryShippedLevelHoldsAWholeRun) {
     ASSERT_GE(levels->Levels().size(), 5u);
     int previousHealth = 0;
     float previousFinish = 0;
+    std::size_t previousPieces = 0;
     for (std::size_t n = 1; n <= levels->Levels().size(); ++n) {
         const std::string path = levels->GetLevelPath(static_cast<int>(n));
         SCOPED_TRACE(path);
@@ -50,7 +60,14 @@ TEST_F(GameScenario, EveryShippedLevelHoldsAWholeRun) {
         EXPECT_TRUE(player.GetMonlingQueue());
         EXPECT_TRUE(player.PlayerConfiguration().BulletSpawnTransform());
         EXPECT_GT(player.PlayerConfiguration().BaseSpeed(), 0);
-        EXPECT_EQ(player.GetAttackBehaviour()->BulletTag(), "PlayerBullet");
+        // The view hands the shot maker the bullet of the weapon it shows.
+        auto views = root->GetComponentsInChildren<PlayerView>(true);
+        ASSERT_EQ(views.size(), 1u);
+        PlayerAnimation& looks = views[0]->PlayerAnimation();
+        EXPECT_EQ(looks.LevelWeaponPairs().Count(), 10u) << "a weapon for each tier";
+        EXPECT_EQ(looks.LevelModelPairs().Count(), 3u) << "a model for each tier band";
+        EXPECT_FALSE(looks.GetBulletTag().empty());
+        EXPECT_EQ(player.GetAttackBehaviour()->BulletTag(), looks.GetBulletTag());
 
         auto cameras = root->GetComponentsInChildren<CameraController>(true);
         ASSERT_EQ(cameras.size(), 1u);
@@ -94,6 +111,34 @@ TEST_F(GameScenario, EveryShippedLevelHoldsAWholeRun) {
         previousFinish = finish[0]->GetTransform().Position().z;
 
         EXPECT_GE(root->GetComponentsInChildren<CollectableCoinController>(true).size(), 10u);
+
+        // The pieces along the track, and more of them later on.
+        EXPECT_GE(root->GetComponentsInChildren<GateController>(true).size(), 7u)
+            << "three rows of two and a moving one";
+        const auto enemies = root->GetComponentsInChildren<EnemyObstacleBehaviour>(true);
+        const auto obstacles = root->GetComponentsInChildren<ObstacleBehaviour>(true);
+        const auto orbs = root->GetComponentsInChildren<Tavrin::Game::Scripts::CollectableCatchorbBehavior>(true);
+        const auto locks = root->GetComponentsInChildren<Tavrin::Game::Scripts::CatchorbLockBehavior>(true);
+        EXPECT_GE(enemies.size(), 1u);
+        EXPECT_GE(orbs.size(), 2u);
+        const std::size_t pieces = obstacles.size() + orbs.size() + locks.size();
+        EXPECT_GE(pieces, previousPieces) << "no level has fewer pieces than the one before";
+        previousPieces = pieces;
+        for (const auto* o : obstacles) EXPECT_GT(o->GetTransform().Position().z, 5.0f) << "clear of the start";
+
+        // Every orb rides the belt to a section gate: from where it lands, the belt's ray meets
+        // a gate's collider before the end zone.
+        const auto belts = root->GetComponentsInChildren<Tavrin::Game::Scripts::ConveyorBeltController>(true);
+        ASSERT_EQ(belts.size(), 1u);
+        for (const auto* orb : orbs) {
+            EXPECT_EQ(orb->GetObject().Tag(), "Targetable");
+            const engine::Vec3 landing{-6.1f, 0, orb->GetTransform().Position().z + 2};
+            const auto hit = world().GetSystem<engine::Physics>().Raycast(landing, engine::math::Forward(), 300);
+            ASSERT_TRUE(hit && hit->collider) << orb->GetObject().Name() << " has no section gate ahead";
+            EXPECT_TRUE(hit->collider->GetComponent<SectionGateController>());
+            EXPECT_LT(hit->point.z, endGame[0]->GetTransform().Position().z);
+            EXPECT_GT(hit->point.z - landing.z, 25.0f) << "time to get there before the character";
+        }
         const auto menus = root->GetComponentsInChildren<MainMenuUI>(true);
         const auto ends = root->GetComponentsInChildren<EndGameUI>(true);
         ASSERT_EQ(menus.size(), 1u);
@@ -116,7 +161,19 @@ TEST_F(GameScenario, ThePoolHoldsEveryTagTheGameSpawns) {
     ASSERT_TRUE(pool);
     ASSERT_TRUE(pool->IsBuilt());
     std::vector<std::string> tags = {"PlayerBullet", "Coin", "CoinCollectVFX", "DropCoinVFX", "Explosion",
-                                     "UpgradedVFX", "GateHitVFX"};
+                                     "UpgradedVFX", "GateHitVFX", "EnemyBullet"};
+    // Each weapon's bullet, from the character's table in the first level.
+    const LevelController* levels = world().FindFirst<LevelController>();
+    ASSERT_TRUE(levels);
+    auto level = engine::Resources::Load(levels->GetLevelPath(1));
+    ASSERT_TRUE(level);
+    engine::Object* root = engine::Instantiate(world(), *level);
+    ASSERT_TRUE(root);
+    PlayerView* view = root->GetComponentsInChildren<PlayerView>(true).at(0);
+    for (const auto& [tier, weapon] : view->PlayerAnimation().LevelWeaponPairs())
+        if (std::find(tags.begin(), tags.end(), weapon.bulletTag) == tags.end()) tags.push_back(weapon.bulletTag);
+    root->Destroy();
+    Step();
     for (int level = 0; level <= 100; level += 5) tags.push_back(Tavrin::Game::Scripts::Models::MonlingTagByLevel::GetMonlingTagByLevel(level));
     engine::ScopedLogCapture log;
     for (const auto& tag : tags) {
