@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "monling/DataDir.h"
+
 namespace engine {
 class World;
 }

@@ -7,6 +7,7 @@
 #include "app/desktop/GlWindow.h"
 #include "app/desktop/OffscreenTarget.h"
 #include "app/desktop/Presenter.h"
+#include "monling/DataDir.h"
 
 namespace engine {
 class World;

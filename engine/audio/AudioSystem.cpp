@@ -4,9 +4,7 @@
 
 #include <fmt/format.h>
 
-#ifndef MONLING_DATA_DIR
-#define MONLING_DATA_DIR "data"
-#endif
+#include "monling/DataDir.h"
 
 namespace engine {
 

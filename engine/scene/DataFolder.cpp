@@ -1,5 +1,7 @@
 #include "engine/scene/DataFolder.h"
 
+#include "monling/DataDir.h"
+
 #include <fstream>
 #include <sstream>
 
