@@ -3,6 +3,7 @@
 namespace Tavrin::Tutorial::Tutorials::Abstract {
 
 void PointToTargetTutorial::OnPlay() {
+    if (!CanShowGesture("PointToTargetTutorial")) return;
     _animationActive = true;
     StartGesture(PointRoutine(WeakSelf<PointToTargetTutorial>()), PointRoutineKey);
 }
@@ -25,8 +26,10 @@ engine::Routine PointToTargetTutorial::PointRoutine(std::weak_ptr<PointToTargetT
             hand->DoPoint([released] { *released = true; });
         }
         // Polled rather than a condition wait: a capturing lambda inside a co_yield expression is
-        // destroyed twice by GCC 12.
-        while (!*released) co_yield engine::NextFrame();
+        // destroyed twice by GCC 12. At least one frame a cycle, whatever the hand did.
+        do {
+            co_yield engine::NextFrame();
+        } while (!*released);
         co_yield engine::WaitRealSeconds(kTapDelaySeconds);
     }
 }

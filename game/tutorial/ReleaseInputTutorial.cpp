@@ -3,6 +3,7 @@
 namespace Tavrin::Tutorial::Tutorials::Abstract {
 
 void ReleaseInputTutorial::OnPlay() {
+    if (!CanShowGesture("ReleaseInputTutorial")) return;
     _animationActive = true;
     StartGesture(ReleaseRoutine(WeakSelf<ReleaseInputTutorial>()), TapRoutineKey);
 }
@@ -29,8 +30,10 @@ engine::Routine ReleaseInputTutorial::ReleaseRoutine(std::weak_ptr<ReleaseInputT
             });
         }
         // Polled rather than a condition wait: a capturing lambda inside a co_yield expression is
-        // destroyed twice by GCC 12.
-        while (!*released) co_yield engine::NextFrame();
+        // destroyed twice by GCC 12. At least one frame a cycle, whatever the hand did.
+        do {
+            co_yield engine::NextFrame();
+        } while (!*released);
         co_yield engine::WaitRealSeconds(kTapDelaySeconds);
     }
 }

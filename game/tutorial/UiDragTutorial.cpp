@@ -12,21 +12,15 @@ UiDragTutorial::UiDragTutorial(std::vector<engine::Vec3> uiPath) : _uiPath(std::
 }
 
 void UiDragTutorial::OnPlay() {
-    if (_uiPath.empty()) {
-        engine::Log::Warning("UiDragTutorial: the drag path has no points; no gesture is shown");
-        return;
-    }
+    if (!CanShowGesture("UiDragTutorial", _uiPath.empty())) return;
     StartGesture(DragRoutine(WeakSelf<UiDragTutorial>()), DragRoutineKey);
 }
 
 void UiDragTutorial::OnStop() { StopGesture(DragRoutineKey); }
 
-void UiDragTutorial::RunCycle(const std::shared_ptr<bool>& released) {
+bool UiDragTutorial::RunCycle(const std::shared_ptr<bool>& released) {
     TutorialHandBehaviour* hand = Hand();
-    if (!hand) {
-        *released = true;
-        return;
-    }
+    if (!hand || _uiPath.empty()) return false;
     hand->SetUiPosition(_uiPath.front());
     std::weak_ptr<UiDragTutorial> weak = WeakSelf<UiDragTutorial>();
     engine::Ref<TutorialHandBehaviour> handRef(hand);
@@ -49,6 +43,7 @@ void UiDragTutorial::RunCycle(const std::shared_ptr<bool>& released) {
                 });
         });
     });
+    return true;
 }
 
 engine::Routine UiDragTutorial::DragRoutine(std::weak_ptr<UiDragTutorial> weak) {
@@ -56,12 +51,13 @@ engine::Routine UiDragTutorial::DragRoutine(std::weak_ptr<UiDragTutorial> weak) 
         auto released = std::make_shared<bool>(false);
         {
             auto self = weak.lock();
-            if (!self || !self->IsPlaying()) co_return;
-            self->RunCycle(released);
+            if (!self || !self->IsPlaying() || !self->RunCycle(released)) co_return;
         }
         // Polled rather than a condition wait: a capturing lambda inside a co_yield expression is
-        // destroyed twice by GCC 12.
-        while (!*released) co_yield engine::NextFrame();
+        // destroyed twice by GCC 12. At least one frame a cycle, whatever the hand did.
+        do {
+            co_yield engine::NextFrame();
+        } while (!*released);
     }
 }
 

@@ -46,22 +46,16 @@ void WorldDragTutorial::Reproject() {
 }
 
 void WorldDragTutorial::OnPlay() {
-    if (_uiPositionPath.empty()) {
-        engine::Log::Warning("WorldDragTutorial: the drag path has no points; no gesture is shown");
-        return;
-    }
+    if (!CanShowGesture("WorldDragTutorial", _uiPositionPath.empty())) return;
     StartGesture(DragRoutine(WeakSelf<WorldDragTutorial>()), DragRoutineKey);
 }
 
 void WorldDragTutorial::OnStop() { StopGesture(DragRoutineKey); }
 
-void WorldDragTutorial::RunCycle(const std::shared_ptr<bool>& released) {
+bool WorldDragTutorial::RunCycle(const std::shared_ptr<bool>& released) {
     Reproject();
     TutorialHandBehaviour* hand = Hand();
-    if (!hand || _uiPositionPath.empty()) {
-        *released = true;
-        return;
-    }
+    if (!hand || _uiPositionPath.empty()) return false;
     hand->SetUiPosition(_uiPositionPath.front());
     std::weak_ptr<WorldDragTutorial> weak = WeakSelf<WorldDragTutorial>();
     engine::Ref<TutorialHandBehaviour> handRef(hand);
@@ -86,6 +80,7 @@ void WorldDragTutorial::RunCycle(const std::shared_ptr<bool>& released) {
                 });
         });
     });
+    return true;
 }
 
 engine::Routine WorldDragTutorial::DragRoutine(std::weak_ptr<WorldDragTutorial> weak) {
@@ -93,12 +88,13 @@ engine::Routine WorldDragTutorial::DragRoutine(std::weak_ptr<WorldDragTutorial> 
         auto released = std::make_shared<bool>(false);
         {
             auto self = weak.lock();
-            if (!self || !self->IsPlaying()) co_return;
-            self->RunCycle(released);
+            if (!self || !self->IsPlaying() || !self->RunCycle(released)) co_return;
         }
         // Polled rather than a condition wait: a capturing lambda inside a co_yield expression is
-        // destroyed twice by GCC 12.
-        while (!*released) co_yield engine::NextFrame();
+        // destroyed twice by GCC 12. At least one frame a cycle, whatever the hand did.
+        do {
+            co_yield engine::NextFrame();
+        } while (!*released);
     }
 }
 

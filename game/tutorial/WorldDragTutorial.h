@@ -34,7 +34,8 @@ protected:
 
 private:
     static engine::Routine DragRoutine(std::weak_ptr<WorldDragTutorial> weak);
-    void RunCycle(const std::shared_ptr<bool>& released);
+    // False when there is nothing to drag with: the gesture ends.
+    bool RunCycle(const std::shared_ptr<bool>& released);
     void Reproject();
 
     std::vector<engine::Vec3> _uiPositionPath;
