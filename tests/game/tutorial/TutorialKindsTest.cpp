@@ -124,6 +124,47 @@ TEST_F(KindsTest, WorldDragFromTransformsFollowsThemBetweenCyclesAndSendsALostPo
     EXPECT_EQ(drag->UiPath()[1], engine::Vec3(0));
 }
 
+// Point: out to the pointing pose and back (0.3 + 0.4 s), then 0.4 s of rest. Release: shown in
+// the pressed pose at once, back to rest in 0.3 s, hidden, then 0.4 s. Each cycle begins on the
+// routine's next frame after the pause.
+TEST_F(KindsTest, PointAndReleaseRepeatTheirGestureWithAPauseBetween) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<Tavrin::Tutorial::Tutorials::Abstract::TutorialBase>()> play;
+        std::function<bool()> inGesture;
+        double gestureSeconds;
+    };
+    const engine::Vec3 rest = center->GetTransform().LocalPosition();
+    const Case cases[] = {
+        {"point", [] { return TutorialController::PlayPointToUiTargetTutorial(engine::Vec3(200, 200, 0)); },
+         [&] { return center->GetTransform().LocalPosition() != rest; }, 0.7},
+        {"release", [] { return TutorialController::PlayUiReleaseInputTutorial(engine::Vec3(200, 200, 0)); },
+         [&] { return HandAlpha() > 0; }, 0.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double start = Now();
+        auto tutorial = c.play();
+        std::vector<double> begins;
+        bool was = false;
+        while (Now() - start < 3.5) {
+            Step();
+            const bool now = c.inGesture();
+            if (now && !was) begins.push_back(Now() - start);
+            was = now;
+        }
+        ASSERT_GE(begins.size(), 3u);
+        const double period = c.gestureSeconds + 0.4;
+        EXPECT_NEAR(begins[0], 1.0 / 60, 0.02);
+        EXPECT_NEAR(begins[1] - begins[0], period, 0.05);
+        EXPECT_NEAR(begins[2] - begins[1], period, 0.05);
+        tutorial->Stop();
+        EXPECT_FLOAT_EQ(HandAlpha(), 0.0f);
+        Step(60);
+        EXPECT_FALSE(c.inGesture());
+    }
+}
+
 // A gesture with nothing to show it with says so once and never starts its loop, so frames go
 // on; it ends when its owner stops it.
 TEST_F(KindsTest, WithoutAHandOrAPathAGestureWarnsOnceAndFramesGoOn) {
