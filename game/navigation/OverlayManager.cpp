@@ -141,21 +141,16 @@ bool OverlayManager::IsBlacklisted(const OverlayParams* params) const {
 
 bool OverlayManager::ShouldOpen(bool shouldRegisterForPanelOpen) {
     const ViewInfo* front = _waitStackQueue.PeekStack();
-    if (ShouldOpenOverlay && front) return true;
-    if (const OverlayView* active = ActiveOverlayView(); active && IsBlacklistedType(active->ContentType)) {
-        if (!shouldRegisterForPanelOpen) return false;
-        Opening.Remove(&OverlayManager::OverlayOnOpened, this);
-        Opening.Add(&OverlayManager::OverlayOnOpened, this);
-        StopOpenRoutine();
-        return false;
-    }
-    if (!front) return ShouldOpenOverlay;
-    const bool frontBlacklisted = IsBlacklisted(front->Params.get());
-    if (!shouldRegisterForPanelOpen || !frontBlacklisted) return ShouldOpenOverlay && !frontBlacklisted;
-    Opening.Remove(&OverlayManager::OverlayOnOpened, this);
-    Opening.Add(&OverlayManager::OverlayOnOpened, this);
-    StopOpenRoutine();
-    return false;
+    const OverlayView* active = ActiveOverlayView();
+    // Any waiting overlay is let through while the switch is on; the blacklist only holds the
+    // list while it is off.
+    return Models::MayOpenFront(ShouldOpenOverlay, front != nullptr, active && IsBlacklistedType(active->ContentType),
+                                front != nullptr, front && IsBlacklisted(front->Params.get()), shouldRegisterForPanelOpen,
+                                [this] {
+                                    Opening.Remove(&OverlayManager::OverlayOnOpened, this);
+                                    Opening.Add(&OverlayManager::OverlayOnOpened, this);
+                                    StopOpenRoutine();
+                                });
 }
 
 void OverlayManager::OverlayOnOpened(const std::string& /*contentType*/) {

@@ -214,17 +214,10 @@ bool PopupManager::IsBlacklisted(const PopupParams* params) const {
 bool PopupManager::ShouldOpen(bool shouldRegisterForPanelOpen) {
     const ViewInfo* front = _waitStackQueue.PeekStack();
     const PopupParams* frontParams = front ? front->Params.get() : nullptr;
-    if (ShouldOpenPopup && frontParams && frontParams->ForceShow) return true;
-    if (const PopupView* active = ActivePopupView(); active && IsBlacklistedType(active->ContentType)) {
-        if (!shouldRegisterForPanelOpen) return false;
-        HoldUntilPanelOpens();
-        return false;
-    }
-    if (!front) return ShouldOpenPopup;
-    const bool frontBlacklisted = IsBlacklisted(frontParams);
-    if (!shouldRegisterForPanelOpen || !frontBlacklisted) return ShouldOpenPopup && !frontBlacklisted;
-    HoldUntilPanelOpens();
-    return false;
+    const PopupView* active = ActivePopupView();
+    return Models::MayOpenFront(ShouldOpenPopup, frontParams && frontParams->ForceShow,
+                                active && IsBlacklistedType(active->ContentType), front != nullptr,
+                                IsBlacklisted(frontParams), shouldRegisterForPanelOpen, [this] { HoldUntilPanelOpens(); });
 }
 
 void PopupManager::HoldUntilPanelOpens() {

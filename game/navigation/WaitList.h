@@ -46,6 +46,24 @@ void AddToWaitList(StackQueue<ViewInfo>& list, ViewInfo entry, bool mustWait) {
     else list.Enqueue(std::move(entry));
 }
 
+// Whether the front of a manager's wait list may open now. `enabled` is the manager's master
+// switch; a forced front opens whatever else holds. While the active screen or the front is
+// blacklisted the list stays shut, and `hold` parks it until the screen changes (only when
+// `mayHold`: the open routine asks so, a registration only looks).
+template <class Hold>
+bool MayOpenFront(bool enabled, bool frontForced, bool activeBlacklisted, bool hasFront, bool frontBlacklisted,
+                  bool mayHold, Hold&& hold) {
+    if (enabled && frontForced) return true;
+    if (activeBlacklisted) {
+        if (mayHold) hold();
+        return false;
+    }
+    if (!hasFront) return enabled;
+    if (!mayHold || !frontBlacklisted) return enabled && !frontBlacklisted;
+    hold();
+    return false;
+}
+
 // The keyed routine that opens a manager's wait list entry by entry: started again on every
 // registration and close, stopped while the list is held back.
 class WaitListRoutine {
