@@ -20,6 +20,7 @@ void DebugOptions::OnCreate() {
     console.AddIntProperty(
         "Level", "TargetLevelNo", [this] { return _targetLevelNo; }, [this](int v) { _targetLevelNo = v; }, 1, this);
     console.AddAction("Level", "LoadLevel", [this] { LoadLevel(); }, this);
+    console.AddAction("Level", "LoadTestLevel", [this] { LoadTestLevel(); }, this);
     console.AddIntProperty(
         "Coin", "coinAmount", [this] { return _coinAmount; }, [this](int v) { _coinAmount = v; }, 10, this);
     console.AddAction("Coin", "AddCoin", [this] { AddCoin(); }, this);
@@ -44,6 +45,19 @@ void DebugOptions::LoadLevel() {
     }
     levels->Dispose();
     levels->LoadLevel(std::max(1, _targetLevelNo));
+}
+
+void DebugOptions::LoadTestLevel() {
+    LevelController* levels = GetWorld().FindFirst<LevelController>();
+    if (!levels) {
+        engine::Log::Warning(ToString() + ": no LevelController in the scene; no test level to load");
+        return;
+    }
+    int level = 1;
+    engine::World::Guard(this, "reading the player level",
+                         [&] { level = Game::Scripts::Models::PlayerData::Instance().PlayerLevel(); });
+    levels->Dispose();
+    levels->LoadLevelFromTemplate(std::max(1, level), _testLevel);
 }
 
 void DebugOptions::AddCoin() { Game::Scripts::Models::PlayerData::Instance().EarnCurrency(static_cast<float>(_coinAmount)); }

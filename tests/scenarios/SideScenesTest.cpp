@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/services/DebugConsole.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
@@ -88,6 +89,24 @@ TEST_F(GameScenario, TheTestLevelsTriggersOpenTheirScreensInTurn) {
     EXPECT_FALSE(std::any_of(trace.begin(), trace.end(), [](const std::string& e) { return e.rfind("Completed", 0) == 0; }))
         << "the end-of-level trigger opens the game-over screen without completing the level";
     EXPECT_TRUE(Traced("LoadLevel(1)"));
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0) << Problems(log.Sink());
+}
+
+// From the main game, the debug console replaces the level with the test level at the same level
+// number; its first trigger then opens the test popup, and the next level follows the list again.
+TEST_F(GameScenario, TheDebugConsoleOpensTheTestLevelInTheMainGame) {
+    engine::ScopedLogCapture log;
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return Traced("Started"); }, 600)) << Problems(log.Sink());
+    ASSERT_TRUE(world().GetSystem<engine::DebugConsole>().Run("Level/LoadTestLevel").ok) << Problems(log.Sink());
+    const auto testLevel = [&] {
+        auto* level = LevelController::instance() ? LevelController::instance()->CurrentLevel() : nullptr;
+        return level && level->GetObject().Name() == "Level_Test";
+    };
+    ASSERT_TRUE(StepUntil(testLevel, 600)) << Problems(log.Sink());
+    EXPECT_EQ(PlayerData::Instance().PlayerLevel(), 1) << "the level number stays";
+    ASSERT_TRUE(StepUntil([&] { return Shown(AnyOf<Tavrin::Testing::TestPopup>(world())); }, 60 * 20))
+        << Problems(log.Sink());
     EXPECT_EQ(log->Count(engine::LogLevel::Error), 0) << Problems(log.Sink());
 }
 
