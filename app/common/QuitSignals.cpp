@@ -18,8 +18,9 @@ void QuitSignals::Install() {
     struct sigaction action {};
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
-    // Restarted calls: a signal in the middle of a save's file I/O must not fail that save.
-    action.sa_flags = SA_RESTART;
+    // Restarted calls: a signal in the middle of a save's file I/O must not fail that save. The
+    // second signal of a kind ends the process at once, for a quit that hangs.
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 

@@ -153,6 +153,16 @@ bool ReadRows(sqlite3_stmt* select, const std::string& file, PreferenceMap& valu
     return rc == SQLITE_DONE;
 }
 
+// A file URI for SQLite, with the characters that URIs give a meaning escaped.
+std::string FileUri(const std::filesystem::path& file, std::string_view query) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else uri += c;
+    }
+    return uri + "?" + std::string(query);
+}
+
 // The rows of a file of ours opened read-only; nullopt when it cannot be read as one.
 std::optional<PreferenceMap> ReadOnlyRows(const std::string& uri) {
     sqlite3* raw = nullptr;
@@ -247,8 +257,10 @@ bool SqlitePreferencesBackend::Open(std::string& error) {
 bool SqlitePreferencesBackend::TryReopen() {
     if (_db) return true;
     std::string error;
+    const std::filesystem::path movedBefore = _movedAsideTo;
     bool opened = Open(error);
-    if (opened && !_readAtStart && HoldsRows()) {
+    // (A file moved aside by this opening is kept already.)
+    if (opened && !_readAtStart && _movedAsideTo == movedBefore && HoldsRows()) {
         // The game started without this record; writing ours over it would lose it.
         Close();
         std::string moveError;
@@ -283,24 +295,18 @@ void SqlitePreferencesBackend::ReadWhatCanBeRead() {
     // immutable: no lock and no shared-memory file, so a locked file or a full disk still reads.
     std::error_code ec;
     if (!std::filesystem::exists(_file, ec)) return;
-    char* uri = sqlite3_mprintf("file:%s?immutable=1", _file.c_str());
-    if (uri == nullptr) return;
-    std::optional<PreferenceMap> rows = ReadOnlyRows(uri);
-    sqlite3_free(uri);
+    std::optional<PreferenceMap> rows = ReadOnlyRows(FileUri(_file, "immutable=1"));
     if (!rows) return;
     _readOnlyRecord = std::move(*rows);
     _readAtStart = true;
 }
 
 void SqlitePreferencesBackend::CarryOver(const std::filesystem::path& movedFile) {
-    char* uri = sqlite3_mprintf("file:%s?mode=ro", movedFile.c_str());
-    if (uri == nullptr) return;
     std::optional<PreferenceMap> rows;
     {
         ScopedLogCapture quiet;  // the moved file's faults were reported when it was moved
-        rows = ReadOnlyRows(uri);
+        rows = ReadOnlyRows(FileUri(movedFile, "mode=ro"));
     }
-    sqlite3_free(uri);
     if (!rows || rows->empty()) return;
     PreferencesChanges changes;
     for (auto& [key, value] : *rows) changes.writes.emplace(key, std::move(value));
