@@ -268,6 +268,33 @@ TEST(SqliteFile, AFileLockedAtStartIsReadAndThenOpenedByALaterSave) {
     EXPECT_EQ(reopened->GetInt("PlayerLevel"), 3);
 }
 
+// Nothing could be read at start, and by the time the file opens it holds a record the game never
+// played on: that record is kept aside, not written over.
+TEST(SqliteFile, ARecordFoundOnlyWhenTheFileOpensLateIsKeptAside) {
+    TempFolder folder;
+    const auto blocker = folder / "data";
+    WriteBytes(blocker, "a file where the folder should be");
+    const auto file = blocker / "prefs.sqlite";
+    engine::ScopedLogCapture log;
+    PreferencesStore store(std::make_unique<engine::SqlitePreferencesBackend>(file, 20));
+    EXPECT_FALSE(store.Backend().IsReady());
+    store.SetFloat("CurrencyAmount", 75);
+    EXPECT_FALSE(store.Save());
+
+    std::filesystem::remove(blocker);
+    {
+        auto other = PreferencesStore::OpenFile(file);
+        other->SetFloat("CurrencyAmount", 900);
+        ASSERT_TRUE(other->Save());
+    }
+    EXPECT_TRUE(store.Save());
+    const auto aside = static_cast<engine::SqlitePreferencesBackend&>(store.Backend()).MovedAsideTo();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, aside.string()));
+    EXPECT_EQ(PreferencesStore::OpenFile(file)->GetFloat("CurrencyAmount"), 75.0f);
+    EXPECT_EQ(PreferencesStore::OpenFile(aside)->GetFloat("CurrencyAmount"), 900.0f);
+}
+
 int g_killAtMove = 0;
 int g_moves = 0;
 void KillAtMove(const std::filesystem::path&) {
