@@ -1,12 +1,11 @@
 #include "game/shell/DebugOptions.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PreferencesStore.h"
 #include "engine/services/DebugConsole.h"
+#include "game/shell/GameController.h"
 #include "game/shell/LevelController.h"
 #include "game/stats/PlayerData.h"
 
@@ -72,8 +71,15 @@ void DebugOptions::AddMonling() {
 }
 
 void DebugOptions::ResetSavedData() {
-    // Committed at once: the stat store's in-memory values stay and are written back by its own rules.
-    auto& store = engine::PreferencesStore::Instance();
-    store.DeleteAll();
-    if (!store.Save()) throw std::runtime_error("the saved record could not be erased; it is kept as it was");
+    // The level goes first: what it writes back as it goes must not land on the fresh record.
+    LevelController* levels = GetWorld().FindFirst<LevelController>();
+    if (levels) levels->Dispose();
+    // The store and the game agree at once: defaults in memory, the start-up's grants, the whole
+    // record written over the wiped store in one commit, and level 1.
+    Game::Scripts::Models::PlayerData::ResetToDefaults();
+    GameController::GrantFirstStart();
+    if (!Plugins::QorvStats::PlayerStats::SaveAllStats())
+        engine::Log::Error(ToString() + ": the erased record could not be committed yet; the next save tries again");
+    if (levels) levels->LoadLevel(1);
+    else engine::Log::Warning(ToString() + ": no LevelController in the scene; no level to load");
 }
