@@ -253,7 +253,9 @@ void GameOverPanel::MakeChoice(void (GameOverPanel::*finalStep)()) {
         if (!me) return;
         me->PayReward();
         if (me->IsStillAsking(opening)) (me->*finalStep)();
-        else engine::Log::Info(me->ToString() + ": another level was loaded during the coin flight; it plays on");
+        else
+            engine::Log::Info(me->ToString() +
+                              ": the level it was opened for was replaced during the coin flight; the new one plays on");
     });
 }
 
