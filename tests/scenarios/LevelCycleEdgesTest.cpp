@@ -138,7 +138,9 @@ TEST_F(LevelCycleEdges, TheGaugePaysWhatItShowedAtTheChoice) {
         const int started = Count("Started");
         ASSERT_TRUE(StepUntil([&] { return Count("Started") == started + 1; }, 240));
         EXPECT_EQ(ChangesSince(from), std::vector<float>{shown});
-        if (multiplied) EXPECT_EQ(multiplied->GetObject().GetComponent<engine::Label>()->Text(), shownText);
+        if (multiplied) {
+            EXPECT_EQ(multiplied->GetObject().GetComponent<engine::Label>()->Text(), shownText);
+        }
     }
 }
 
