@@ -17,6 +17,10 @@ namespace Tavrin::Tutorial::StepSystem {
 using Game::Scripts::Models::PlayerData;
 using Plugins::QorvStats::PlayerStats;
 
+void TutorialStepController::OnAwake() {
+    PlayerData::TutorialSaveDataDropped.Add(&TutorialStepController::PlayerData_OnTutorialSaveDataDropped, this);
+}
+
 // After every creation hook of the scene, so the resources are found wherever they stand in it.
 void TutorialStepController::OnFirstFrame() {
     CheckScenePreconditions();
@@ -51,6 +55,12 @@ int TutorialStepController::CheckScenePreconditions() const {
         }
     }
     return missing;
+}
+
+void TutorialStepController::PlayerData_OnTutorialSaveDataDropped() {
+    if (!_isInitialized) return;
+    Dispose();
+    Initialize();
 }
 
 void TutorialStepController::OnFrame() {
@@ -111,7 +121,10 @@ void TutorialStepController::Dispose() {
 }
 
 // A controller that goes away must not leave a step's gesture looping with nothing to end it.
-void TutorialStepController::OnDestroyed() { Dispose(); }
+void TutorialStepController::OnDestroyed() {
+    PlayerData::TutorialSaveDataDropped.Remove(&TutorialStepController::PlayerData_OnTutorialSaveDataDropped, this);
+    Dispose();
+}
 
 void TutorialStepController::Complete() {
     for (const auto& sequence : _sequences)

@@ -75,8 +75,8 @@ protected:
         engine::InstallAssetLoaders(*_world);
         app::InstallWorldCanvasProjection(*_world);
         Record();
-        if (sceneText.empty()) ASSERT_TRUE(engine::SceneLoader::Load(*_world, engine::SceneLoader::kBootScene));
-        else ASSERT_TRUE(engine::SceneLoader::LoadText(*_world, sceneText, std::string(engine::SceneLoader::kBootScene)));
+        if (sceneText.empty()) ASSERT_TRUE(engine::SceneLoader::Load(*_world, bootScene));
+        else ASSERT_TRUE(engine::SceneLoader::LoadText(*_world, sceneText, bootScene));
         // The stat store made its stats while the scene loaded.
         std::shared_ptr<Qorvath::Plugins::QorvStats::Models::BaseStat> coins;
         ASSERT_TRUE(PlayerData::Stats.TryGetValue(StatKeys::CurrencyAmount, coins));
@@ -184,6 +184,7 @@ protected:
         return Plugins::QorvStats::PlayerStats::IsInitialized() ? PlayerData::Instance().CurrencyAmount() : 0.0f;
     }
 
+    std::string bootScene{engine::SceneLoader::kBootScene};
     engine::ScopedPreferencesStore store;
     app::AutoplayBot bot;
     bool botPlays = true;

@@ -18,7 +18,6 @@
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/Screenshot.h"
 #include "engine/scene/DataFolder.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -176,7 +175,7 @@ TEST_F(GameScenario, APopupInPlayShowsOverTheDimmedGameWithTheHandAboveIt) {
     EXPECT_NEAR(with.Brightness(x, y), before.Brightness(x, y) * 0.4f, 12.0f);
 
     // Escape is the back button. The league table names no close button for it (it closes with
-    // its own), so it stays; the game has no main-menu panel to go back to, so the in-game panel
+    // its own button), so it stays; the game has no main-menu panel to go back to, so the in-game panel
     // stays and nothing quits.
     app::DesktopInput input(world());
     SDL_Event key{};
@@ -189,11 +188,13 @@ TEST_F(GameScenario, APopupInPlayShowsOverTheDimmedGameWithTheHandAboveIt) {
     ASSERT_TRUE(popups->ActivePopupView());
     EXPECT_EQ(panels->ActivePanelView()->ContentType, "InGamePanel");
     EXPECT_FALSE(world().QuitRequested());
-    // A popup that names its close button is closed by it.
-    KestrumNavigation::Models::PopupView* shown = popups->ActivePopupView();
-    engine::Object* close = world().Find("Popups/LeaderboardPopup/CloseButton");
-    ASSERT_TRUE(close);
-    shown->CloseButton = close->GetComponent<engine::Button>();
+    // The test popup names its close button, so Escape closes it, and with it the last popup.
+    popups->CloseNow();
+    popups->Register(Tavrin::Scripts::Models::GameContentTypes::TestPopup, KestrumNavigation::Models::NavigationType::Stack);
+    ASSERT_TRUE(StepUntil([&] { return popups->ActivePopupView() != nullptr; }, 120));
+    EXPECT_EQ(popups->ActivePopupView()->ContentType, "TestPopup");
+    for (int i = 0; i < 60; ++i) Step();
+    EXPECT_TRUE(dim->ActiveInHierarchy());
     input.Handle(key);
     ASSERT_TRUE(StepUntil([&] { return popups->ActivePopupView() == nullptr; }, 120));
     for (int i = 0; i < 45; ++i) Step();  // half a second for the hand to fall back
