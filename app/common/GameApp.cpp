@@ -1,7 +1,9 @@
 #include "app/common/GameApp.h"
 
 #include <cstdio>
+#include <optional>
 
+#include "app/common/FrameStats.h"
 #include "app/desktop/Desktop.h"
 #include "app/headless/AutoplayBot.h"
 #include "app/headless/EventTrace.h"
@@ -25,6 +27,13 @@ constexpr long kDefaultHeadlessFrames = 600;
 }
 
 int RunGame(const Options& options) {
+    std::optional<FrameStats> stats;
+    if (options.stats) stats.emplace();
+    FrameStats* timing = stats ? &*stats : nullptr;
+    auto printStats = [&] {
+        if (timing) std::printf("%s\n", timing->Format().c_str());
+    };
+
     engine::RegisterEngineTypes();
     RegisterGameTypes();
 
@@ -79,17 +88,39 @@ int RunGame(const Options& options) {
         if (input) input->Feed(world);
         else bot.Feed(world);
     };
-    if (!options.screenshot.empty()) return RunScreenshot(world, options.screenshot, options.frames.value_or(1), feed);
+    if (!options.screenshot.empty()) {
+        const int code = RunScreenshot(world, options.screenshot, options.frames.value_or(1), feed, timing);
+        printStats();
+        return code;
+    }
     if (!options.headless && !input && CanOpenWindow()) {
         DesktopOptions d;
         d.windowWidth = options.windowWidth;
         d.windowHeight = options.windowHeight;
         d.frames = options.frames;
-        return RunDesktop(world, d);
+        d.stats = timing;
+        const int code = RunDesktop(world, d);
+        printStats();
+        return code;
+    }
+    // Timing the window with no display: it runs hidden, every frame drawn, played by the bot.
+    if (timing && !options.headless && OffscreenDriverAsked()) {
+        DesktopOptions d;
+        d.windowWidth = options.windowWidth;
+        d.windowHeight = options.windowHeight;
+        d.frames = options.frames.value_or(kDefaultHeadlessFrames);
+        d.offscreen = true;
+        d.beforeFrame = feed;
+        d.stats = timing;
+        const int code = RunDesktop(world, d);
+        printStats();
+        return code;
     }
     HeadlessRunner runner(options);
+    runner.SetStats(timing);
     const RunSummary summary = runner.Run(world, options.frames.value_or(kDefaultHeadlessFrames), feed);
     std::printf("%s\n", HeadlessRunner::FormatSummary(summary, input ? "" : " by the autoplay bot").c_str());
+    printStats();
     return 0;
 }
 

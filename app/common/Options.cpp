@@ -41,6 +41,7 @@ std::string UsageText() {
            "  --input FILE        feed scripted pointer events (JSON list of {frame, kind, x, y}) headless\n"
            "  --trace FILE        write the game-wide events as JSON lines\n"
            "  --debug CMD         run a debug console option, \"Category/Name\" or \"Category/Name=value\"\n"
+           "  --stats             print the frame count and simulation and render times per frame at exit\n"
            "  --help              show this text\n"
            "  --version           show the version\n";
 }
@@ -59,6 +60,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--stats") {
+            o.stats = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

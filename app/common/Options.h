@@ -23,6 +23,7 @@ struct Options {
     std::string input;  // JSON list of scripted pointer events (headless)
     std::string trace;  // JSON lines of the game-wide events
     std::vector<std::string> debugCommands;  // "Category/Name[=value]" for the debug console
+    bool stats = false;  // print frame time figures at exit
 };
 
 struct ParseResult {

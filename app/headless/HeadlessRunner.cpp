@@ -20,7 +20,9 @@ RunSummary HeadlessRunner::Run(engine::World& world, long frames, const std::fun
     engine::Subscription completed = LevelBehaviour::Completed.Subscribe([&s](bool) { ++s.levelsCompleted; });
     for (long i = 0; i < frames && !world.QuitRequested(); ++i) {
         if (beforeFrame) beforeFrame();
+        if (_stats) _stats->BeginFrame();
         world.Step();
+        if (_stats) _stats->EndFrame();
         ++s.frames;
     }
     s.gameSeconds = world.GetTime().GameTime();
