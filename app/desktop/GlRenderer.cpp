@@ -683,8 +683,12 @@ GLuint GlRenderer::SpriteTexture(std::string_view name) {
         if (stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4)) {
             tex = MakeTexture(w, h, GL_RGBA8, GL_RGBA, pixels);
             stbi_image_free(pixels);
+            // Sprites are drawn for the 1080-wide canvas and shown smaller in a phone-sized window.
+            glGenerateMipmap(GL_TEXTURE_2D);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         }
-        // A missing sprite is normal until the art lands: the plain shape stands in, silently.
+        // A sprite that is missing (a name set in data before its art exists): the plain shape
+        // stands in, silently.
     }
     _sprites.emplace(std::string(name), tex);
     return tex;

@@ -46,6 +46,9 @@ public:
     };
     const FrameStats& LastFrame() const { return _stats; }
 
+    // Whether data/sprites holds an image by this name (else the plain shape stands in).
+    bool HasSprite(std::string_view name) { return SpriteTexture(name) != 0; }
+
     const FontAtlas& Font() const { return _font; }
     // Width in pixels of one line of text, tags removed.
     float MeasureText(std::string_view text, float pixelSize);
