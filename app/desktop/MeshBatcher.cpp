@@ -135,14 +135,17 @@ void MeshBatcher::Build(const RenderList& list, float viewportHeight) {
     for (const std::uint32_t b : _order) _sorted.push_back(_batches[b]);
     _batches.swap(_sorted);
 
-    // Transparent: list order, runs of one key merged.
+    // Transparent: list order, runs of one shape and cut merged at the finest detail among them.
     for (const Visible& v : _transparent) {
         const RenderList::Mesh& m = list.meshes[v.mesh];
-        if (_batches.empty() || !_batches.back().transparent ||
-            KeyOf(_batches.back().shape, _batches.back().detail, _batches.back().cut) != v.key)
-            _batches.push_back(BatchOf(v.key, true, at));
+        const MeshBatch next = BatchOf(v.key, true, at);
+        if (_batches.empty() || !_batches.back().transparent || _batches.back().shape != next.shape ||
+            _batches.back().cut != next.cut)
+            _batches.push_back(next);
+        MeshBatch& run = _batches.back();
+        run.detail = std::max(run.detail, next.detail);
         Fill(_instances[at++], m);
-        ++_batches.back().count;
+        ++run.count;
     }
 }
 

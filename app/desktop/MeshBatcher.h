@@ -32,7 +32,7 @@ struct MeshBatch {
 // tessellation by its size on screen, and groups the opaque meshes by shape, nearest first within
 // a batch and batches by their nearest mesh, so that depth testing spares the shading of what is
 // hidden. Transparent meshes keep their order, since blending depends on it; consecutive ones of
-// one shape share a batch.
+// one shape share a batch, at the finest tessellation any of them needs.
 class MeshBatcher {
 public:
     MeshBatcher();
