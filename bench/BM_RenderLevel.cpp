@@ -76,7 +76,7 @@ void RenderRunningFrames(benchmark::State& state, int level) {
         state.SkipWithError("no GL 3.3 context");
         return;
     }
-    double meshes = 0, draws = 0, triangles = 0;
+    double meshes = 0, drawnMeshes = 0, draws = 0, triangles = 0;
     std::vector<double> ms;
     ms.reserve(kRenderedFrames);
     for (auto _ : state) {
@@ -90,6 +90,7 @@ void RenderRunningFrames(benchmark::State& state, int level) {
         meshes += static_cast<double>(renderer.GetPresenter().LastList().meshes.size());
         const auto& drawn = renderer.GetPresenter().Renderer().LastFrame();
         draws += drawn.draws;
+        drawnMeshes += drawn.meshes;
         triangles += static_cast<double>(drawn.triangles);
     }
     // Per-frame figures beside the mean: a median that one slow frame cannot move, and the tail.
@@ -99,6 +100,7 @@ void RenderRunningFrames(benchmark::State& state, int level) {
         state.counters["p95_ms"] = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
     }
     state.counters["meshes"] = benchmark::Counter(meshes, benchmark::Counter::kAvgIterations);
+    state.counters["drawn_meshes"] = benchmark::Counter(drawnMeshes, benchmark::Counter::kAvgIterations);
     state.counters["draws"] = benchmark::Counter(draws, benchmark::Counter::kAvgIterations);
     state.counters["triangles"] = benchmark::Counter(triangles, benchmark::Counter::kAvgIterations);
     world->Shutdown();
