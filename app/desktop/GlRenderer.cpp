@@ -16,7 +16,11 @@ namespace app {
 
 namespace {
 
-const char* kMeshVs = R"(#version 330 core
+// Built twice. Plain meshes are lit per vertex (diffuse light only, so a face looks the same) and
+// their fragments only take the interpolated colour and never discard, so that llvmpipe tests
+// depth before shading; liquids cut at their level take the CUT variant, lit per fragment since
+// their inside shows the liquid's surface.
+const char* kMeshVsBody = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 iModel;   // per instance, locations 2-5
@@ -24,38 +28,52 @@ layout(location = 6) in mat3 iNormal;  // 6-8
 layout(location = 9) in vec4 iColor;
 layout(location = 10) in vec4 iParams;  // unlit, cut above, cut height
 uniform mat4 uViewProj;
+uniform vec3 uLight;
+#if CUT
 out vec3 vNormal;
 out float vWorldY;
 flat out vec4 vColor;
 flat out vec3 vParams;
+#else
+out vec4 vShaded;
+#endif
 void main() {
-    vNormal = iNormal * aNormal;
     vec4 world = iModel * vec4(aPos, 1.0);
+    gl_Position = uViewProj * world;
+#if CUT
+    vNormal = iNormal * aNormal;
     vWorldY = world.y;
     vColor = iColor;
     vParams = iParams.xyz;
-    gl_Position = uViewProj * world;
+#else
+    float lambert = max(dot(normalize(iNormal * aNormal), -uLight), 0.0);
+    float light = mix(0.42 + 0.58 * lambert, 1.0, iParams.x);
+    vShaded = vec4(iColor.rgb * light, iColor.a);
+#endif
 }
 )";
 
-// Built twice: without CUT the shader never discards, so that llvmpipe can test depth before
-// shading; liquids cut at their level take the CUT variant.
 const char* kMeshFsBody = R"(
+#if CUT
 in vec3 vNormal;
 in float vWorldY;
 flat in vec4 vColor;
 flat in vec3 vParams;
 uniform vec3 uLight;
+#else
+in vec4 vShaded;
+#endif
 out vec4 oColor;
 void main() {
-    vec3 n = normalize(vNormal);
 #if CUT
     if (vWorldY > vParams.z) discard;
-    if (!gl_FrontFacing) n = vec3(0.0, 1.0, 0.0);  // the inside of a cut liquid reads as its surface
-#endif
+    vec3 n = gl_FrontFacing ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);  // the inside reads as the surface
     float lambert = max(dot(n, -uLight), 0.0);
     float light = mix(0.42 + 0.58 * lambert, 1.0, vParams.x);
     oColor = vec4(vColor.rgb * light, vColor.a);
+#else
+    oColor = vShaded;
+#endif
 }
 )";
 
@@ -192,9 +210,9 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::Init(const std::string& dataDir, const std::string& fontPath) {
     _dataDir = dataDir;
-    const std::string meshFs = std::string("#version 330 core\n#define CUT 0\n") + kMeshFsBody;
-    const std::string cutFs = std::string("#version 330 core\n#define CUT 1\n") + kMeshFsBody;
-    if (!_meshProgram.Build("mesh", kMeshVs, meshFs.c_str()) || !_cutProgram.Build("cut mesh", kMeshVs, cutFs.c_str()) || !_fxProgram.Build("effects", kFxVs, kFxFs) ||
+    const std::string plain = "#version 330 core\n#define CUT 0\n", cut = "#version 330 core\n#define CUT 1\n";
+    if (!_meshProgram.Build("mesh", (plain + kMeshVsBody).c_str(), (plain + kMeshFsBody).c_str()) ||
+        !_cutProgram.Build("cut mesh", (cut + kMeshVsBody).c_str(), (cut + kMeshFsBody).c_str()) || !_fxProgram.Build("effects", kFxVs, kFxFs) ||
         !_uiProgram.Build("overlay", kUiVs, kUiFs))
         return false;
     for (int p = 0; p < 2; ++p) {
