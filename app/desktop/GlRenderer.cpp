@@ -191,6 +191,38 @@ bool SafeSpriteName(std::string_view name) {
     });
 }
 
+// The smaller levels of a bound RGBA texture, each from the one above by 2x2 averages weighted
+// by alpha (so transparent edges don't darken). Made here rather than by glGenerateMipmap, whose
+// first call costs llvmpipe a shader compile on the way to the first frame.
+void UploadMipmaps(const std::uint8_t* rgba, int width, int height) {
+    std::vector<std::uint8_t> above(rgba, rgba + static_cast<std::size_t>(width) * height * 4), below;
+    for (int level = 1; width > 1 || height > 1; ++level) {
+        const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+        below.assign(static_cast<std::size_t>(w) * h * 4, 0);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                float sum[4] = {0, 0, 0, 0};
+                for (int dy = 0; dy < 2; ++dy) {
+                    for (int dx = 0; dx < 2; ++dx) {
+                        const int sx = std::min(2 * x + dx, width - 1), sy = std::min(2 * y + dy, height - 1);
+                        const std::uint8_t* p = &above[(static_cast<std::size_t>(sy) * width + sx) * 4];
+                        const float a = p[3];
+                        for (int c = 0; c < 3; ++c) sum[c] += p[c] * a;
+                        sum[3] += a;
+                    }
+                }
+                std::uint8_t* q = &below[(static_cast<std::size_t>(y) * w + x) * 4];
+                for (int c = 0; c < 3; ++c) q[c] = static_cast<std::uint8_t>(sum[3] > 0 ? sum[c] / sum[3] + 0.5f : 0);
+                q[3] = static_cast<std::uint8_t>(sum[3] / 4 + 0.5f);
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, below.data());
+        above.swap(below);
+        width = w;
+        height = h;
+    }
+}
+
 bool SameClip(const PixelRect& a, const PixelRect& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
@@ -700,9 +732,9 @@ GLuint GlRenderer::SpriteTexture(std::string_view name) {
         int w = 0, h = 0, channels = 0;
         if (stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4)) {
             tex = MakeTexture(w, h, GL_RGBA8, GL_RGBA, pixels);
-            stbi_image_free(pixels);
             // Sprites are drawn for the 1080-wide canvas and shown smaller in a phone-sized window.
-            glGenerateMipmap(GL_TEXTURE_2D);
+            UploadMipmaps(pixels, w, h);
+            stbi_image_free(pixels);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         }
         // A sprite that is missing (a name set in data before its art exists): the plain shape
