@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/common/DebugCommandRunner.h"
 #include "app/common/FrameStats.h"
+#include "app/common/QuitSignals.h"
 #include "app/desktop/Desktop.h"
 #include "app/headless/AutoplayBot.h"
 #include "app/headless/EventTrace.h"
@@ -16,7 +18,6 @@
 #include "engine/prefs/UserDataFolder.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/Analytics.h"
-#include "engine/services/DebugConsole.h"
 #include "engine/types/EngineTypes.h"
 #include "game/types/GameTypes.h"
 
@@ -27,12 +28,11 @@ constexpr long kDefaultHeadlessFrames = 600;
 }
 
 int RunGame(const Options& options) {
+    // From the very start: a signal during loading quits at the first frame, with the save.
+    QuitSignals::Install();
     std::optional<FrameStats> stats;
     if (options.stats) stats.emplace();
     FrameStats* timing = stats ? &*stats : nullptr;
-    auto printStats = [&] {
-        if (timing) std::printf("%s\n", timing->Format().c_str());
-    };
 
     engine::RegisterEngineTypes();
     RegisterGameTypes();
@@ -75,11 +75,9 @@ int RunGame(const Options& options) {
         std::fprintf(stderr, "monling-run: the scene %s could not be loaded (see the errors above)\n", scene.c_str());
         return 1;
     }
-    for (const std::string& command : options.debugCommands) {
-        const auto result = world.GetSystem<engine::DebugConsole>().Run(command);
-        std::fprintf(result.ok ? stdout : stderr, "debug %s: %s\n", command.c_str(), result.message.c_str());
-        if (!result.ok) return 1;
-    }
+    auto& debug = world.GetSystem<DebugCommandRunner>();
+    debug.SetCommands(options.debugCommands);
+    if (!debug.RunAtStart()) return 1;
 
     // Without a script, a bot plays the levels as a player would (app/headless/AutoplayBot.h),
     // in headless runs and on the way to a screenshot.
@@ -88,23 +86,18 @@ int RunGame(const Options& options) {
         if (input) input->Feed(world);
         else bot.Feed(world);
     };
+    int code = 0;
     if (!options.screenshot.empty()) {
-        const int code = RunScreenshot(world, options.screenshot, options.frames.value_or(1), feed, timing);
-        printStats();
-        return code;
-    }
-    if (!options.headless && !input && CanOpenWindow()) {
+        code = RunScreenshot(world, options.screenshot, options.frames.value_or(1), feed, timing);
+    } else if (!options.headless && !input && CanOpenWindow()) {
         DesktopOptions d;
         d.windowWidth = options.windowWidth;
         d.windowHeight = options.windowHeight;
         d.frames = options.frames;
         d.stats = timing;
-        const int code = RunDesktop(world, d);
-        printStats();
-        return code;
-    }
-    // Timing the window with no display: it runs hidden, every frame drawn, played by the bot.
-    if (timing && !options.headless && OffscreenDriverAsked()) {
+        code = RunDesktop(world, d);
+    } else if (timing && !options.headless && OffscreenDriverAsked()) {
+        // Timing the window with no display: it runs hidden, every frame drawn, played by the bot.
         DesktopOptions d;
         d.windowWidth = options.windowWidth;
         d.windowHeight = options.windowHeight;
@@ -112,16 +105,16 @@ int RunGame(const Options& options) {
         d.offscreen = true;
         d.beforeFrame = feed;
         d.stats = timing;
-        const int code = RunDesktop(world, d);
-        printStats();
-        return code;
+        code = RunDesktop(world, d);
+    } else {
+        HeadlessRunner runner(options);
+        runner.SetStats(timing);
+        const RunSummary summary = runner.Run(world, options.frames.value_or(kDefaultHeadlessFrames), feed);
+        std::printf("%s\n", HeadlessRunner::FormatSummary(summary, input ? "" : " by the autoplay bot").c_str());
     }
-    HeadlessRunner runner(options);
-    runner.SetStats(timing);
-    const RunSummary summary = runner.Run(world, options.frames.value_or(kDefaultHeadlessFrames), feed);
-    std::printf("%s\n", HeadlessRunner::FormatSummary(summary, input ? "" : " by the autoplay bot").c_str());
-    printStats();
-    return 0;
+    if (timing) std::printf("%s\n", timing->Format().c_str());
+    if (!debug.Finish()) return 1;
+    return code;
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/common/FrameStats.h"
+#include "app/common/QuitGame.h"
 #include "app/desktop/DebugConsolePanel.h"
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/GlWindow.h"
@@ -112,7 +113,7 @@ int RunDesktop(engine::World& world, const DesktopOptions& options) {
         }
     }
     hook.Set(nullptr);
-    if (!world.IsShutDown()) world.Shutdown();
+    QuitGame(world);
     return 0;
 }
 

@@ -1,6 +1,8 @@
 #include "app/desktop/Screenshot.h"
 
 #include "app/common/FrameStats.h"
+#include "app/common/QuitGame.h"
+#include "app/common/QuitSignals.h"
 #include "app/desktop/OffscreenRenderer.h"
 #include "engine/core/World.h"
 
@@ -21,14 +23,14 @@ bool RenderScreenshot(engine::World& world, const std::string& path, int width, 
 
 int RunScreenshot(engine::World& world, const std::string& path, long frames, const std::function<void()>& beforeFrame,
                   FrameStats* stats) {
-    for (long i = 0; i < frames && !world.IsShutDown() && !world.QuitRequested(); ++i) {
+    for (long i = 0; i < frames && !world.IsShutDown() && !world.QuitRequested() && !QuitSignals::Received(); ++i) {
         if (beforeFrame) beforeFrame();
         if (stats) stats->BeginFrame();
         world.Step();
         if (stats) stats->EndFrame();
     }
-    const bool ok = !world.IsShutDown() && RenderScreenshot(world, path, 0, 0, stats);
-    if (!world.IsShutDown()) world.Shutdown();
+    const bool ok = !world.IsShutDown() && !QuitSignals::Received() && RenderScreenshot(world, path, 0, 0, stats);
+    QuitGame(world);
     return ok ? 0 : 1;
 }
 
