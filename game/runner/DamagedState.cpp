@@ -30,6 +30,10 @@ void DamagedState::Exit() {
     _entered = false;
 }
 
+void DamagedState::StopKnockBack() {
+    if (_knockBack.IsActive()) _knockBack.Kill();
+}
+
 void DamagedState::OnKnockBackFinished(unsigned entry) {
     if (!_entered || entry != _entry) return;
     Finished.Raise();

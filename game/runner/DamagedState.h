@@ -21,6 +21,8 @@ public:
     void Enter() override;
     void OnFrame() override {}
     void Exit() override;
+    // Kills a running push where it stands, without announcing Finished.
+    void StopKnockBack();
 
 private:
     void OnKnockBackFinished(unsigned entry);

@@ -1,7 +1,5 @@
 #include "game/runner/EndGameBlockController.h"
 
-#include <functional>
-
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
@@ -11,14 +9,6 @@
 #include "game/shell/LevelBehaviour.h"
 #include "game/stats/PlayerData.h"
 #include "game/stats/PlayerStats.h"
-
-std::size_t EndGameBlockController::PositionHash::operator()(const engine::Vec3& v) const noexcept {
-    const std::hash<float> h;
-    std::size_t seed = h(v.x + 0.0f);
-    seed ^= h(v.y + 0.0f) + 0x9e3779b9 + (seed << 6) + (seed >> 2);
-    seed ^= h(v.z + 0.0f) + 0x9e3779b9 + (seed << 6) + (seed >> 2);
-    return seed;
-}
 
 void EndGameBlockController::OnCreate() {
     InitializeEnvironmentLevelLists();
@@ -47,7 +37,7 @@ void EndGameBlockController::InitializeEnvironmentLevelLists() {
 
 void EndGameBlockController::BuildBlocksDict() {
     _blocks.clear();
-    _blockPositionsDict.clear();
+    _blocksByObject.clear();
     _blocks.reserve(_endGameBlocks.size());
     for (std::size_t j = 0; j < _endGameBlocks.size(); ++j) {
         engine::Object* block = _endGameBlocks[j].Get();
@@ -66,32 +56,31 @@ void EndGameBlockController::BuildBlocksDict() {
         }
         auto behaviour = std::make_unique<EndGameBlockBehaviour>(block, health, At(_healthTexts, j), _takeHitVFX.Get(),
                                                                  At(_models, j), At(coinModels, j));
-        const engine::Vec3 at = block->GetTransform().Position();
-        auto [it, added] = _blockPositionsDict.try_emplace(at, behaviour.get());
+        auto [it, added] = _blocksByObject.try_emplace(block, behaviour.get());
         if (!added) {
             engine::Log::Warning(fmt::format(
-                "{0}: blocks {1} and an earlier one stand at the same position; hits there reach block {1} only",
-                ToString(), j));
+                "{0}: _endGameBlocks[{1}] is a block listed before; hits on it reach block {1} only", ToString(), j));
             it->second = behaviour.get();
         }
         _blocks.push_back(std::move(behaviour));
     }
 }
 
-EndGameBlockBehaviour* EndGameBlockController::GetEndGameBlock(const engine::Vec3& blockPosition) const {
-    auto it = _blockPositionsDict.find(blockPosition);
-    return it == _blockPositionsDict.end() ? nullptr : it->second;
+EndGameBlockBehaviour* EndGameBlockController::GetEndGameBlock(const engine::Object* block) const {
+    if (!block) return nullptr;
+    auto it = _blocksByObject.find(block);
+    if (it == _blocksByObject.end() || it->second->Block() != block) return nullptr;
+    return it->second;
 }
 
-void EndGameBlockController::ParticleBulletController_OnBulletHitBlock(engine::Vec3 blockPosition,
-                                                                      float incomingPower) {
+void EndGameBlockController::ParticleBulletController_OnBulletHitBlock(engine::Object& hit, float incomingPower) {
     if (AudioPlayer* audio = AudioPlayer::instance()) {
         if (auto clips = _audioData.Get()) audio->PlayAudio(clips->GetEndGameBrickHitClip(), 1.0f, false);
     }
-    EndGameBlockBehaviour* block = GetEndGameBlock(blockPosition);
+    EndGameBlockBehaviour* block = GetEndGameBlock(&hit);
     if (!block) {
-        engine::Log::Warning(fmt::format("{0}: no block stands at ({1}, {2}, {3}); the hit is ignored", ToString(),
-                                         blockPosition.x, blockPosition.y, blockPosition.z));
+        engine::Log::Warning(
+            fmt::format("{0}: '{1}' is not one of the wall's blocks; the hit is ignored", ToString(), hit.Name()));
         return;
     }
     block->TakeDamage(incomingPower);

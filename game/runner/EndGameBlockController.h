@@ -17,15 +17,15 @@
 #include "game/shell/AudiosSO.h"
 
 // The wall of blocks at the end of every level. Built once at creation from the saved player
-// tier; bullet hits find their block by its world position at that time.
+// tier; bullet hits find their block by the object they hit.
 class EndGameBlockController : public engine::Component {
 public:
     void OnCreate() override;
     void OnDisabled() override;
 
-    // Null when no block stood at exactly that position when the wall was built.
-    EndGameBlockBehaviour* GetEndGameBlock(const engine::Vec3& blockPosition) const;
-    void ParticleBulletController_OnBulletHitBlock(engine::Vec3 blockPosition, float incomingPower);
+    // Null when that object is not one of the wall's blocks.
+    EndGameBlockBehaviour* GetEndGameBlock(const engine::Object* block) const;
+    void ParticleBulletController_OnBulletHitBlock(engine::Object& block, float incomingPower);
     void LevelBehaviour_OnCompleted(bool obj);
     void StopCoinAnimations();
     void InitializeEnvironmentLevelLists();
@@ -55,10 +55,6 @@ public:
     }
 
 private:
-    // Exact comparison, as the position is the block's identity; -0 and 0 hash alike.
-    struct PositionHash {
-        std::size_t operator()(const engine::Vec3& v) const noexcept;
-    };
     template <class T>
     static T* At(const std::vector<engine::Ref<T>>& list, std::size_t j) {
         return j < list.size() ? list[j].Get() : nullptr;
@@ -73,5 +69,6 @@ private:
     EnvironmentHealthLists _environmentHealthLists;
     std::vector<int> _currentLevelHealthList;
     std::vector<std::unique_ptr<EndGameBlockBehaviour>> _blocks;
-    std::unordered_map<engine::Vec3, EndGameBlockBehaviour*, PositionHash> _blockPositionsDict;
+    // Keyed by the block's object; each entry's own handle confirms the object is still that block.
+    std::unordered_map<const engine::Object*, EndGameBlockBehaviour*> _blocksByObject;
 };

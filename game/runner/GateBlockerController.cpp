@@ -9,7 +9,12 @@
 
 void GateBlockerController::SetGateController(GateController* gate) { _gateController = gate; }
 
-void GateBlockerController::OnCreate() { _currentHealth = _maxHealth; }
+void GateBlockerController::OnCreate() {
+    _currentHealth = _maxHealth;
+    // The gate hands its hits to the blocker it knows: make sure that is this one, whatever the
+    // gate's own data says.
+    if (GateController* gate = _gateController.Get()) gate->GetGateData().gateBlockerController = this;
+}
 
 void GateBlockerController::OnFirstFrame() { SetGateActive(false); }
 

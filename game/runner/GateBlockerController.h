@@ -22,6 +22,7 @@ public:
     engine::Event<float> TookDamage;
     engine::Event<> Death;
 
+    // Registers with its gate, so the gate knows its blocker whatever the gate's data says.
     void OnCreate() override;
     void OnFirstFrame() override;
 
@@ -35,6 +36,7 @@ public:
     // For blockers built in code.
     void SetMaxHealth(float health) { _maxHealth = health; }
     void SetAudioData(engine::AssetRef<AudiosSO> audio) { _audioData = std::move(audio); }
+    // Before the creation hook, which registers the blocker with the gate.
     void SetGateController(GateController* gate);
 
     template <class Archive>

@@ -58,9 +58,8 @@ void PlayerBulletController::OnVolumeEntered(engine::Collider& other) {
     }
     if (other.CompareTag("EndGameBlock")) {
         const float power = _power;
-        const engine::Vec3 blockPosition = other.GetTransform().Position();
         engine::World::Guard(this, "PlayerBulletController::BulletHitBlock",
-                             [&] { BulletHitBlock.Raise(blockPosition, power); });
+                             [&] { BulletHitBlock.Raise(other.GetObject(), power); });
         const engine::Bounds bounds = other.GetBounds();
         InvokeExplosionVFX({bounds.center.x, bounds.center.y, bounds.center.z - bounds.extents.z - 1.0f});
         Reset();

@@ -10,6 +10,9 @@
 #include "game/runner/ParticleBulletController.h"
 
 class ITargetable;
+namespace engine {
+class Object;
+}
 
 // The forward bullet of the character and the creatures: damages what it hits through
 // ITargetable and reports hits on end-wall blocks.
@@ -17,8 +20,8 @@ class PlayerBulletController : public ParticleBulletController {
 public:
     static constexpr float kExplosionDuration = 1.0f;
 
-    // A wall block was hit: the block's world position and the bullet's power.
-    static inline engine::Event<engine::Vec3, float> BulletHitBlock;
+    // A wall block was hit: the object of the collider hit and the bullet's power.
+    static inline engine::Event<engine::Object&, float> BulletHitBlock;
 
     engine::Vec3 GetDirectionVector() const override { return engine::math::Forward(); }
     void OnVolumeEntered(engine::Collider& other) override;

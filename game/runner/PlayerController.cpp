@@ -120,11 +120,15 @@ void PlayerController::ChangeExperience(float amount) {
 }
 
 void PlayerController::TakeDamage(float damage) {
+    // A shot still in the air when the run ended costs nothing.
+    if (!_isActive) return;
     ChangeExperience(-damage);
     TookDamage.Raise(damage);
 }
 
 void PlayerController::GetKnockedBack(float damage) {
+    // After the run a strike would push the stopped character and send it running again.
+    if (!_isActive) return;
     if (_playerStateMachine && _playerStateMachine->TryTransitionToDamagedState(damage)) ChangeExperience(-damage);
 }
 
@@ -144,7 +148,11 @@ int PlayerController::GetWeakestMonlingLevel() const {
 }
 
 void PlayerController::Deactivate() {
-    if (_playerStateMachine) _playerStateMachine->TransitionTo(_playerStateMachine->IdleState());
+    if (_playerStateMachine) {
+        // The character stays where the run ended rather than sliding on under a push.
+        _playerStateMachine->DamagedState().StopKnockBack();
+        _playerStateMachine->TransitionTo(_playerStateMachine->IdleState());
+    }
     if (auto* queue = GetMonlingQueue()) queue->SetIsOnAttackMode(false);
     _swerveBehaviour.SetActive(false);
     _isActive = false;

@@ -46,9 +46,10 @@ public:
     AttackBehaviour* GetAttackBehaviour() const { return _attackBehavior.get(); }
     bool IsActive() const { return _isActive; }
 
-    // An enemy bullet: costs experience, never pushes.
+    // An enemy bullet: costs experience, never pushes. Refused once the run has ended.
     void TakeDamage(float damage);
-    // A strike: pushes back and costs experience, unless a knock-back is already running.
+    // A strike: pushes back and costs experience, unless a knock-back is already running or the
+    // run has ended.
     void GetKnockedBack(float damage);
     void SetIsAttacking(bool isAttacking);
     // Null when the scene gave none or it is gone.
@@ -56,7 +57,8 @@ public:
     void SetMonlingQueue(Tavrin::Game::Scripts::MonlingQueueController* queue) { _monlingQueue = queue; }
     // The weakest queued creature's level; the largest int when there is no creature to beat.
     int GetWeakestMonlingLevel() const;
-    // Ends the run for the character: idle, no steering, no creature attacks, no per-frame step.
+    // Ends the run for the character: a running push stops where it is; idle, no steering, no
+    // creature attacks, no per-frame step.
     void Deactivate();
     void SetBulletTag(std::string bulletTag);
 

@@ -154,16 +154,35 @@ TEST_F(CharacterTest, DistanceIsReportedFromTheEndGameTriggerUntilTheRunEnds) {
     EXPECT_EQ(reports.size(), 4u);
 }
 
-TEST_F(CharacterTest, ARunEndedDuringAKnockBackStaysIdle) {
+TEST_F(CharacterTest, ARunEndedDuringAKnockBackStopsWhereItStandsAndStaysIdle) {
     PlayerController* p = MakePlayer(5);
     InLevelController::RunningState.Raise();
     p->GetKnockedBack(1);
     Steps(10);
     p->Deactivate();
+    const float stoppedAt = Z(*p);
     TakeTrace();
     Steps(65);
     EXPECT_EQ(StateOf(*p), EState::Idle);
+    EXPECT_EQ(Z(*p), stoppedAt);
     EXPECT_TRUE(TakeTrace().empty());
+}
+
+TEST_F(CharacterTest, StrikesAndShotsAfterTheRunHasEndedChangeNothing) {
+    PlayerController* p = MakePlayer(5);
+    InLevelController::RunningState.Raise();
+    Steps(kHalfSecond);
+    p->Deactivate();
+    TakeTrace();
+    const float stoppedAt = Z(*p);
+    const float xp = Experience();
+    p->GetKnockedBack(10);
+    p->TakeDamage(3);
+    Steps(2 * kHalfSecond + 10);  // longer than a push
+    EXPECT_TRUE(TakeTrace().empty());
+    EXPECT_EQ(StateOf(*p), EState::Idle);
+    EXPECT_EQ(Z(*p), stoppedAt);
+    EXPECT_FLOAT_EQ(Experience(), xp);
 }
 
 TEST_F(CharacterTest, ADisabledCharacterHearsNothingUntilEnabledAgain) {

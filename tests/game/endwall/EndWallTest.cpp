@@ -91,6 +91,7 @@ protected:
         lists.thirdEnvironmentHealthList = {50};
         lists.forthEnvironmentHealthList = {60};
         root->SetActive(true);  // the creation hook builds the wall
+        _wall = wall;
         return wall;
     }
     static std::string LabelOf(EndGameBlockController& wall, int j) {
@@ -102,12 +103,19 @@ protected:
             if (c->ActiveSelf() && c->Name().rfind(prefix, 0) == 0) ++n;
         return n;
     }
-    static void Hit(int j, float power) { PlayerBulletController::BulletHitBlock.Raise(BlockPosition(j), power); }
+    // Block j of the wall built last.
+    engine::Object* BlockAt(int j) const {
+        return _wall->GetObject().GetTransform().Children()[static_cast<std::size_t>(j)];
+    }
+    void Hit(int j, float power) const { PlayerBulletController::BulletHitBlock.Raise(*BlockAt(j), power); }
 
     engine::ScopedPreferencesStore store;
     engine::World world;
     ObjectPool* pool = nullptr;
     engine::DamageNumberEffect* effect = nullptr;
+
+private:
+    EndGameBlockController* _wall = nullptr;
 };
 
 TEST_F(EndWallTest, BlockHealthComesInRowsOfThreeFromTheSavedTiersList) {
@@ -121,7 +129,7 @@ TEST_F(EndWallTest, BlockHealthComesInRowsOfThreeFromTheSavedTiersList) {
         EndGameBlockController* wall = Wall(6);
         ASSERT_EQ(wall->BlockCount(), 6u);
         for (int j = 0; j < 6; ++j) {
-            const EndGameBlockBehaviour* block = wall->GetEndGameBlock(BlockPosition(j));
+            const EndGameBlockBehaviour* block = wall->GetEndGameBlock(BlockAt(j));
             ASSERT_NE(block, nullptr);
             EXPECT_EQ(block->CurrentHealth(), c.health[static_cast<std::size_t>(j)]) << j;
             EXPECT_EQ(LabelOf(*wall, j), std::to_string(static_cast<int>(c.health[static_cast<std::size_t>(j)])));
@@ -137,8 +145,8 @@ TEST_F(EndWallTest, BadTierOrShortListWarnsInsteadOfReadingOutOfRange) {
     EndGameBlockController* wall = Wall(4);  // the last list has one row only
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "player tier 7"));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "no value for block 3"));
-    EXPECT_EQ(wall->GetEndGameBlock(BlockPosition(0))->CurrentHealth(), 60);
-    EXPECT_EQ(wall->GetEndGameBlock(BlockPosition(3))->CurrentHealth(), 0);
+    EXPECT_EQ(wall->GetEndGameBlock(BlockAt(0))->CurrentHealth(), 60);
+    EXPECT_EQ(wall->GetEndGameBlock(BlockAt(3))->CurrentHealth(), 0);
 }
 
 TEST_F(EndWallTest, HitsLowerHealthAndAFatalHitDropsOneCoinAndHidesTheBlock) {
@@ -151,7 +159,7 @@ TEST_F(EndWallTest, HitsLowerHealthAndAFatalHitDropsOneCoinAndHidesTheBlock) {
     EXPECT_EQ(ActiveCopies("Coin"), 0);
 
     Hit(1, 100);
-    EndGameBlockBehaviour* block = wall->GetEndGameBlock(BlockPosition(1));
+    EndGameBlockBehaviour* block = wall->GetEndGameBlock(BlockAt(1));
     EXPECT_EQ(block->CurrentHealth(), 0);
     EXPECT_EQ(LabelOf(*wall, 1), "0");
     EXPECT_FALSE(block->Block()->ActiveSelf());
@@ -166,18 +174,30 @@ TEST_F(EndWallTest, HitsLowerHealthAndAFatalHitDropsOneCoinAndHidesTheBlock) {
     // A second hit on the fallen block (say two bullets of the same frame) drops nothing more.
     Hit(1, 5);
     EXPECT_EQ(ActiveCopies("Coin"), 1);
-    EXPECT_TRUE(wall->GetEndGameBlock(BlockPosition(0))->Block()->ActiveSelf());
+    EXPECT_TRUE(wall->GetEndGameBlock(BlockAt(0))->Block()->ActiveSelf());
 }
 
-TEST_F(EndWallTest, HitsWithNoBlockThereOrWithoutAPowerAreIgnored) {
+TEST_F(EndWallTest, HitsFindTheirBlockByTheObjectHitEvenAfterTheWallHasMoved) {
+    EndGameBlockController* wall = Wall(3);
+    // Placed anew after its creation hook, as a level template's root may be.
+    wall->GetTransform().SetPosition({0.25f, 0, 100.1f});
+    Hit(2, 4);
+    EXPECT_EQ(wall->GetEndGameBlock(BlockAt(2))->CurrentHealth(), 6);
+    EXPECT_EQ(LabelOf(*wall, 2), "6");
+    EXPECT_EQ(wall->GetEndGameBlock(BlockAt(1))->CurrentHealth(), 10);
+}
+
+TEST_F(EndWallTest, HitsOnOtherObjectsOrWithoutAPowerAreIgnored) {
     EndGameBlockController* wall = Wall(3);
     engine::ScopedLogCapture log;
-    PlayerBulletController::BulletHitBlock.Raise({2.0001f, 0.5f, 50}, 50);
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "no block stands"));
+    engine::Object* stray = world.CreateObject("Stray");
+    stray->GetTransform().SetPosition(BlockPosition(0));  // where a block stands, but not one
+    PlayerBulletController::BulletHitBlock.Raise(*stray, 50);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "'Stray' is not one of the wall's blocks"));
     Hit(0, std::numeric_limits<float>::quiet_NaN());
     Hit(0, -5);
-    EXPECT_EQ(wall->GetEndGameBlock(BlockPosition(0))->CurrentHealth(), 10);
-    EXPECT_EQ(wall->GetEndGameBlock(BlockPosition(1))->CurrentHealth(), 10);
+    EXPECT_EQ(wall->GetEndGameBlock(BlockAt(0))->CurrentHealth(), 10);
+    EXPECT_EQ(wall->GetEndGameBlock(BlockAt(1))->CurrentHealth(), 10);
 }
 
 TEST_F(EndWallTest, QuickHitsRestartTheSquashFromTheBaseScale) {
@@ -214,7 +234,7 @@ TEST_F(EndWallTest, ADisabledWallNoLongerHearsHits) {
     EndGameBlockController* wall = Wall(3);
     wall->SetEnabled(false);
     Hit(0, 3);
-    EXPECT_EQ(wall->GetEndGameBlock(BlockPosition(0))->CurrentHealth(), 10);
+    EXPECT_EQ(wall->GetEndGameBlock(BlockAt(0))->CurrentHealth(), 10);
 }
 
 TEST_F(EndWallTest, AWinAtTierZeroGivesTheNextWallTheSecondList) {

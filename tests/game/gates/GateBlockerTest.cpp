@@ -168,11 +168,22 @@ TEST_F(GateTest, ABlockerWithoutPiecesBreaksWithoutDroppingAnything) {
     EXPECT_EQ(g.gate->GetStateMachine().CurrentState(), g.gate->GetStateMachine().GetActiveState());
 }
 
-TEST_F(GateTest, ABlockedGateWithoutItsBlockerAndABlockerWithoutItsGateWarn) {
+TEST_F(GateTest, ABlockerRegistersWithItsGateSoTheGateAlwaysKnowsIt) {
+    GateParts g = MakeGate(Settings(EGateEffectType::Year, 1));
+    ASSERT_EQ(g.gate->GetGateData().GateBlockerController(), nullptr);  // the gate's data names none
+    BlockerParts b = MakeBlocker(g, 40, 1);
+    EXPECT_EQ(g.gate->GetGateData().GateBlockerController(), b.blocker);
+    world.Step();
+    g.gate->TakeDamage(10, nullptr);
+    EXPECT_FLOAT_EQ(b.blocker->GetCurrentHealth(), 30);
+    EXPECT_FLOAT_EQ(g.gate->GetGateData().effectCoef, 1);
+}
+
+TEST_F(GateTest, ABlockedGateWhoseBlockerIsGoneAndABlockerWithoutItsGateWarn) {
     engine::ScopedLogCapture log;
     GateParts g = MakeGate(Settings(EGateEffectType::Year, 1));
     BlockerParts b = MakeBlocker(g, 40, 1);
-    g.gate->GetGateData().gateBlockerController.Reset();  // the gate does not know its blocker
+    g.gate->GetGateData().gateBlockerController.Reset();  // the blocker went without dying
     engine::Object* lone = world.CreateObject("LoneBlocker");
     lone->SetActive(false);
     auto* orphan = lone->AddComponent<GateBlockerController>();

@@ -176,7 +176,7 @@ protected:
         d.gateChangeType = change;
         return d;
     }
-    // A blocker in front of the gate; the gate's data points at it.
+    // A blocker in front of the gate; the gate learns of it from the blocker's creation.
     BlockerParts MakeBlocker(GateParts& gate, float health, int pieces) {
         engine::Object* holder = world.CreateObject("BlockerHolder");
         engine::Object* o = world.CreateObject("Blocker", holder);
@@ -200,7 +200,6 @@ protected:
         parts.view->SetBlockers(bodies);
         parts.view->SetHealthBar(parts.bar);
         parts.view->SetGateView(gate.view);
-        gate.gate->GetGateData().gateBlockerController = parts.blocker;
         o->SetActive(true);
         return parts;
     }

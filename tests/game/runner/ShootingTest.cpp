@@ -138,9 +138,9 @@ TEST_F(Shooting, ContactByTag) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         FakeTarget* target = Target(c.tag, {0, 0, 3});
-        std::vector<std::pair<Vec3, float>> reports;
+        std::vector<std::pair<engine::Object*, float>> reports;
         auto token = PlayerBulletController::BulletHitBlock.Subscribe(
-            [&](Vec3 at, float power) { reports.emplace_back(at, power); });
+            [&](engine::Object& hit, float power) { reports.emplace_back(&hit, power); });
         Haptics().ClearRecorded();
 
         PlayerBulletController* bullet = attack.Shoot();
@@ -153,7 +153,7 @@ TEST_F(Shooting, ContactByTag) {
         EXPECT_EQ(static_cast<int>(reports.size()), c.blockReports);
         EXPECT_EQ(bullet->GetObject().ActiveSelf(), !c.bulletGoesBack);
         if (c.blockReports) {
-            EXPECT_EQ(reports[0].first, Vec3(0, 0, 3));
+            EXPECT_EQ(reports[0].first, &target->GetObject());
             EXPECT_EQ(reports[0].second, 3.0f);
         }
         target->GetObject().Destroy();
