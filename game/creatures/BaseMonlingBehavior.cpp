@@ -8,7 +8,7 @@
 #include "game/core/ObjectPool.h"
 #include "game/progression/FeatureController.h"
 #include "game/progression/UpgradeController.h"
-#include "game/runner/PlayerBulletController.h"
+#include "game/runner/shooting/PlayerBulletController.h"
 
 namespace Tavrin::Game::Scripts::Abstract {
 

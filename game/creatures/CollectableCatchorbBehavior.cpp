@@ -9,7 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/creatures/Constants.h"
 #include "game/creatures/ConveyorBeltController.h"
-#include "game/runner/PlayerController.h"
+#include "game/runner/character/PlayerController.h"
 #include "game/shell/AudioPlayer.h"
 
 namespace Tavrin::Game::Scripts {

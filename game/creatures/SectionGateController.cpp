@@ -13,7 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/ObjectPool.h"
 #include "game/creatures/MonlingTagByLevel.h"
-#include "game/runner/PlayerController.h"
+#include "game/runner/character/PlayerController.h"
 
 using Tavrin::Game::Scripts::Models::MonlingTagByLevel;
 using Tavrin::Game::Scripts::Models::MonlingTagKeyError;

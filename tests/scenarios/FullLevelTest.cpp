@@ -1,6 +1,6 @@
 #include "tests/scenarios/ScenarioFixture.h"
 
-#include "game/runner/PlayerBulletController.h"
+#include "game/runner/shooting/PlayerBulletController.h"
 #include "game/shell/MovingCoinAnimator.h"
 
 namespace scenarios {

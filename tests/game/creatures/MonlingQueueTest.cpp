@@ -6,8 +6,9 @@
 #include "engine/ui/Label.h"
 #include "game/creatures/DebugMonlingAdder.h"
 #include "game/creatures/MonlingView.h"
-#include "game/runner/PlayerBulletController.h"
-#include "game/runner/RunnerTypes.h"
+#include "game/runner/effects/EffectTypes.h"
+#include "game/runner/shooting/PlayerBulletController.h"
+#include "game/runner/shooting/ShootingTypes.h"
 
 namespace creature_test {
 namespace {
@@ -356,7 +357,8 @@ TEST_F(CreatureTest, DisablingGivesEveryCreatureBackToThePool) {
 
 TEST_F(CreatureTest, ShotsCarryTheCreatureDamageTheRangeAndItsColour) {
     // A bullet template in the pool; the creatures' damage is the upgrade coefficient at their level.
-    RegisterRunnerTypes();
+    RegisterEffectTypes();
+    RegisterShootingTypes();
     engine::Object* bulletTemplate = world.CreateObject("Bullet");
     bulletTemplate->AddComponent<PlayerBulletController>();
     bulletTemplate->SetActive(false);
