@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "game/creatures/DebugMonlingAdder.h"
 #include "game/creatures/MonlingView.h"
+#include "game/runner/character/PlayerController.h"
 #include "game/runner/effects/EffectTypes.h"
 #include "game/runner/shooting/PlayerBulletController.h"
 #include "game/runner/shooting/ShootingTypes.h"
@@ -314,6 +315,13 @@ TEST_F(CreatureTest, ACreatureReplacedWhileItShrinksGoesBackStillAndTheRotationG
 
 TEST_F(CreatureTest, DebugOptionPutsACreatureOfAnyLevelIntoAPlace) {
     MonlingQueueController& q = MakeQueue(3);
+    {
+        // A queue that is not the character's own is never filled.
+        engine::ScopedLogCapture log;
+        EXPECT_FALSE(DebugMonlingAdder::AddMonling(world, 0, 2));
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "the character has no creature queue"));
+    }
+    world.FindWithTag("Player")->AddComponent<PlayerController>()->SetMonlingQueue(&q);
     EXPECT_TRUE(DebugMonlingAdder::AddMonling(world, 0, 2));
     EXPECT_EQ(q.MonlingAt(2)->GetLevel(), 0);
     EXPECT_EQ(Levels(q), (std::vector<int>{3, 3, 0, 3}));
@@ -321,9 +329,10 @@ TEST_F(CreatureTest, DebugOptionPutsACreatureOfAnyLevelIntoAPlace) {
     engine::ScopedLogCapture log;
     const std::size_t before = TestMonling::attacks.size();
     EXPECT_FALSE(DebugMonlingAdder::AddMonling(world, 8, 9));  // no such place
+    EXPECT_FALSE(DebugMonlingAdder::AddMonling(world, 8, -1));
     EXPECT_EQ(Levels(q), (std::vector<int>{3, 3, 0, 3}));
     EXPECT_EQ(TestMonling::attacks.size(), before);
-    // The creature made for the refused place went back instead of standing at the origin.
+    // No creature was taken out for a refused place.
     for (engine::Object* o : world.FindFirst<ObjectPool>()->GetTransform().Children())
         if (auto* m = o->GetComponent<Monling>(); m && m->GetLevel() == 8) {
             EXPECT_FALSE(o->ActiveSelf());
