@@ -139,11 +139,16 @@ def burst(name, c, count=12, speed=3.0, size=0.25, lifetime=0.5, cone=35, gravit
     return obj(name, [comp("ParticleSystem", fields, id=id)], rot=rot)
 
 
+# A shot of the character hits whatever its body would touch: the shots leave on the body's centre
+# line (tools/make_levels.py), and the body's collider is 0.8 wide.
+SHOT_RADIUS = 0.45
+
+
 def forward_bullet(tag, kind, material, scale, rot):
     """A shot of one of the character's weapons: its look and a trail behind it."""
     return pooled(tag, [
         comp("PlayerBulletController", {"_bulletSpeed": 32, "_bulletParticles": ["trail"]}),
-        sphere_collider(0.25),
+        sphere_collider(SHOT_RADIUS),
     ], [
         shape("Shot", kind, material, scale=scale, rot=rot),
         obj("Trail", [comp("ParticleSystem", {

@@ -129,10 +129,20 @@ def weapon_object(k, parts):
                id="weapon%d" % k, active=False)
 
 
+def shot_point(k):
+    """Where tier k + 1's shots leave, in the character's space: ahead of the weapon, but on the
+    body's centre line. A shot from the hand flies beside the body, so a character standing
+    against an enemy could be struck again and again by what its shots pass; from the centre line
+    (with shots as wide as the body, tools/make_boot_scene.py) whatever it touches, it hits."""
+    _, y, z = WEAPONS[k][3]
+    return (0, y, z)
+
+
 def weapon_entry(k):
     """The table entry of tier k + 1: aimed forward while attacking, lowered otherwise. Weapons on
     the model's root sit at the shoulder or the hip."""
-    name, bullet, root, spawn, _ = WEAPONS[k]
+    name, bullet, root, _, _ = WEAPONS[k]
+    spawn = shot_point(k)
     if root == "Root":
         attack = (0.45, 1.45, 0.05) if name == "Bazooka" else (0.45, 0.95, 0.3)
         idle = (attack[0], attack[1] - 0.25, -0.1)
@@ -208,7 +218,7 @@ def character(level, base_speed):
         model,
         obj("WeaponBag", [], [weapon_object(k, WEAPONS[k][4]) for k in range(len(WEAPONS))], id="weaponBag",
             pos=(0, 1.0, -0.6)),
-        obj("BulletSpawn", id="bulletSpawn", pos=WEAPONS[0][3]),
+        obj("BulletSpawn", id="bulletSpawn", pos=shot_point(0)),
         obj("AimTarget", id="aimTarget", pos=(0, 1.1, 25)),
         year,
         queue,

@@ -1,6 +1,8 @@
 #include "app/common/GameApp.h"
 
+#include <chrono>
 #include <cstdio>
+#include <random>
 
 #include "app/desktop/Desktop.h"
 #include "app/headless/AutoplayBot.h"
@@ -22,7 +24,14 @@ namespace app {
 
 namespace {
 constexpr long kDefaultHeadlessFrames = 600;
+
+// A seed for a launch in the window: a player sees other names and coin spreads every time.
+unsigned FreshSeed() {
+    std::random_device device;
+    const auto now = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return device() ^ now;
 }
+}  // namespace
 
 int RunGame(const Options& options) {
     engine::RegisterEngineTypes();
@@ -32,8 +41,10 @@ int RunGame(const Options& options) {
     if (!options.dataDir.empty()) engine::UserDataFolder::SetOverride(options.dataDir);
     engine::PreferencesStore::SetInstance(engine::PreferencesStore::OpenUserStore());
 
+    // Headless runs, screenshots and scripted input keep the fixed default so that they repeat.
+    const bool windowed = options.screenshot.empty() && !options.headless && options.input.empty() && CanOpenWindow();
     engine::WorldOptions worldOptions;
-    worldOptions.seed = options.seed;
+    worldOptions.seed = windowed && !options.seedGiven ? FreshSeed() : options.seed;
     worldOptions.screenWidth = options.screenWidth;
     worldOptions.screenHeight = options.screenHeight;
     engine::World world(worldOptions);
@@ -80,7 +91,7 @@ int RunGame(const Options& options) {
         else bot.Feed(world);
     };
     if (!options.screenshot.empty()) return RunScreenshot(world, options.screenshot, options.frames.value_or(1), feed);
-    if (!options.headless && !input && CanOpenWindow()) {
+    if (windowed) {
         DesktopOptions d;
         d.windowWidth = options.windowWidth;
         d.windowHeight = options.windowHeight;
@@ -90,6 +101,7 @@ int RunGame(const Options& options) {
     HeadlessRunner runner(options);
     const RunSummary summary = runner.Run(world, options.frames.value_or(kDefaultHeadlessFrames), feed);
     std::printf("%s\n", HeadlessRunner::FormatSummary(summary, input ? "" : " by the autoplay bot").c_str());
+    if (options.json) std::printf("%s\n", HeadlessRunner::FormatJson(summary).c_str());
     return 0;
 }
 

@@ -17,11 +17,13 @@ struct Options {
     int screenWidth = 1080;
     int screenHeight = 1920;
     unsigned seed = 12345;
+    bool seedGiven = false;  // the window draws a fresh seed per launch unless --seed names one
     int windowWidth = 540;  // desktop window size
     int windowHeight = 960;
     std::string screenshot;  // PNG to write after the last frame; empty means none
     std::string input;  // JSON list of scripted pointer events (headless)
     std::string trace;  // JSON lines of the game-wide events
+    bool json = false;  // a JSON summary at the end of a headless run
     std::vector<std::string> debugCommands;  // "Category/Name[=value]" for the debug console
 };
 
