@@ -297,7 +297,10 @@ def main():
             "_tierStatsList": {"tierStatsList": ["TierStatsSO_%d" % t for t in range(1, 11)]}}}]),
         obj("UpgradeController", [{"type": "UpgradeController", "fields": {"_maxPlayerTier": 3, "upgradableFeaturesList": [
             ladder("Income", 30, lambda i: 100 + 60 * i, lambda i: 1 + 0.1 * i),
-            ladder("Experience", 120, lambda i: 100 + 40 * i, lambda i: 20 + 20 * i),
+            # The coefficients are also the tiers' experience (stages 5, 10, 15, 20, 30, 40, 50, 60 and
+            # 100). Every stage starts a run at or above tier 1's 100, so that each run starts in the
+            # tier its own experience gives, not in the one the last run ended in.
+            ladder("Experience", 120, lambda i: 100 + 40 * i, lambda i: 100 + 16 * i),
             ladder("VimbleUpgrade", 30, lambda i: 120 + 70 * i, lambda i: 1 + 0.2 * i),
             ladder("AttackSpeed", 30, lambda i: 100 + 60 * i, lambda i: 1 + 0.05 * i),
         ]}}]),

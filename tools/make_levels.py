@@ -802,13 +802,25 @@ def hit_numbers(level):
 
 # --- difficulty --------------------------------------------------------------------------------
 
+# Per player tier (the wins so far, up to 2): how hard the wall stands against the first wall's
+# strength. The first win comes on an easy wall, the second on a fair one; from then on every wall
+# asks for the upgrades the levels before it paid for.
+WALL_TIER_FACTORS = [0.25, 0.55, 1.0, 1.3]
+# Health of the first row of the first level's wall on player tier 2, how much each later row adds
+# to it, and how much less a row of each later level starts with. Later walls still ask for more
+# shots per second: they have more rows and the character meets them faster.
+WALL_BASE = 2.15
+WALL_ROW_STEP = 0.8
+WALL_LEVEL_EASING = 0.045
+
+
 def wall_health(n, rows):
-    """Per player tier (0 to 3), one health per row: later rows, later levels and higher tiers
-    are all harder."""
+    """Per player tier (0 to 3), one health per row: later rows and higher tiers are harder, and a
+    later level's wall is longer and met at a higher speed."""
     lists = []
-    for tier in range(4):
-        scale = (1 + 0.35 * (n - 1)) * (1 + 0.6 * tier)
-        lists.append([max(1, int(round((1 + 1.2 * row) * scale))) for row in range(rows)])
+    for factor in WALL_TIER_FACTORS:
+        first = WALL_BASE * (1 - WALL_LEVEL_EASING * (n - 1)) * factor
+        lists.append([max(1, int(round((1 + WALL_ROW_STEP * row) * first))) for row in range(rows)])
     return lists
 
 
