@@ -5,7 +5,8 @@ The boot scene holds what lives for the whole run of the game: the controllers, 
 screens and their widgets (the in-game panel with its tier bar, the game-over screen, the coin
 counter and flight), input, the tutorial, the fader and the object pool. The pool's templates
 (bullets, coins, effects and the creatures "Tier1Monling" .. "Tier21Monling") are written to
-data/Resources/Pool and data/Resources/Monlings. Each level brings its own character, cameras
+data/Resources/Pool and data/Resources/Monlings, and the experience tiers' stats
+(TierStatsSO_1 .. TierStatsSO_10) to data/Resources. Each level brings its own character, cameras
 and run screens (tools/make_levels.py).
 
 The scene is data; this script is how its long widget trees and upgrade ladders are laid out in
@@ -285,8 +286,19 @@ WEAPON_SPRITES = ["weapon_%s" % w for w in
                   ("rock", "axe", "spear", "bow", "crossbow", "pistol", "rifle", "rifle_auto", "bazooka", "minigun")]
 
 
+# Per experience tier (1 to 10): the factor on the character's attack speed and its shots' power.
+TIER_STATS = [(1.0, 1), (1.05, 2), (1.1, 3), (1.15, 4), (1.2, 5), (1.25, 6), (1.3, 7), (1.35, 8), (1.4, 9), (1.5, 10)]
+
+
+def write_tier_stats():
+    for tier, (speed, power) in enumerate(TIER_STATS, start=1):
+        write_resource("TierStatsSO_%d" % tier, {"type": "TierStatsSO", "fields": {
+            "_attackSpeedMultiplier": speed, "_attackPower": power}})
+
+
 def main():
     write_materials()
+    write_tier_stats()
     write_animators()
     write_pool_templates()
     level_list = [str(n) for n in range(1, LEVEL_COUNT + 1)]
@@ -294,7 +306,7 @@ def main():
     scene = {"objects": [
         obj("GameController", [{"type": "GameController"}]),
         obj("FeatureController", [{"type": "FeatureController", "fields": {
-            "_tierStatsList": {"tierStatsList": ["TierStatsSO_%d" % t for t in range(1, 11)]}}}]),
+            "_tierStatsList": {"tierStatsList": ["TierStatsSO_%d" % t for t in range(1, len(TIER_STATS) + 1)]}}}]),
         obj("UpgradeController", [{"type": "UpgradeController", "fields": {"_maxPlayerTier": 3, "upgradableFeaturesList": [
             ladder("Income", 30, lambda i: 100 + 60 * i, lambda i: 1 + 0.1 * i),
             # The coefficients are also the tiers' experience (stages 5, 10, 15, 20, 30, 40, 50, 60 and
