@@ -25,13 +25,15 @@ namespace app {
 namespace {
 constexpr long kDefaultHeadlessFrames = 600;
 
-// A seed for a launch in the window: a player sees other names and coin spreads every time.
-unsigned FreshSeed() {
+}  // namespace
+
+unsigned LaunchSeed(const Options& options, bool windowed) {
+    if (!windowed || options.seedGiven) return options.seed;
+    // A player sees other competitor names and coin spreads at every launch.
     std::random_device device;
     const auto now = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
     return device() ^ now;
 }
-}  // namespace
 
 int RunGame(const Options& options) {
     engine::RegisterEngineTypes();
@@ -44,7 +46,7 @@ int RunGame(const Options& options) {
     // Headless runs, screenshots and scripted input keep the fixed default so that they repeat.
     const bool windowed = options.screenshot.empty() && !options.headless && options.input.empty() && CanOpenWindow();
     engine::WorldOptions worldOptions;
-    worldOptions.seed = windowed && !options.seedGiven ? FreshSeed() : options.seed;
+    worldOptions.seed = LaunchSeed(options, windowed);
     worldOptions.screenWidth = options.screenWidth;
     worldOptions.screenHeight = options.screenHeight;
     engine::World world(worldOptions);

@@ -8,4 +8,8 @@ namespace app {
 // offscreen screenshot or a headless run. Returns the process exit code.
 int RunGame(const Options& options);
 
+// The random source's seed: --seed when given, else the fixed default for headless runs (so that
+// they repeat) and a fresh one for each launch in the window.
+unsigned LaunchSeed(const Options& options, bool windowed);
+
 }  // namespace app
