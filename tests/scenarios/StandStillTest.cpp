@@ -12,8 +12,7 @@ namespace {
 constexpr int kRunFrames = 60 * 60;
 
 // A character that stops steering anywhere across the lane still reaches the end of its run: no
-// enemy, obstacle or blocker holds it for good. The places across the lane stand closer together
-// than the narrowest place a character could be held at, so every such place would be met.
+// enemy, obstacle or blocker holds it for good.
 class StandingStill : public GameScenario, public ::testing::WithParamInterface<std::tuple<int, float>> {};
 
 TEST_P(StandingStill, TheRunStillEnds) {
@@ -50,11 +49,11 @@ TEST_P(StandingStill, TheRunStillEnds) {
     EXPECT_FLOAT_EQ(Player()->GetTransform().Position().x, x) << "nothing steered it";
 }
 
-// From the left edge of the reach (x -3.8) to the right (2.3), half a unit apart.
+// From the left edge of the reach (x -3.8) to the right (2.3), 0.61 apart: closer than the width of
+// the places where a shot from beside the body missed what the body touched (0.65).
 std::vector<float> AcrossTheLane() {
     std::vector<float> xs;
-    for (float x = -3.8f; x < 2.3f; x += 0.5f) xs.push_back(std::round(x * 10) / 10);
-    xs.push_back(2.3f);
+    for (int k = 0; k <= 10; ++k) xs.push_back(std::round((-3.8f + 0.61f * static_cast<float>(k)) * 100) / 100);
     return xs;
 }
 
@@ -63,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(EveryTemplate, StandingStill,
                          [](const auto& info) {
                              const float x = std::get<1>(info.param);
                              return fmt::format("Level{}_At{}{}", std::get<0>(info.param), x < 0 ? "Minus" : "",
-                                                static_cast<int>(std::lround(std::fabs(x) * 10)));
+                                                static_cast<int>(std::lround(std::fabs(x) * 100)));
                          });
 
 }  // namespace
