@@ -841,8 +841,10 @@ def layout(n):
     # Section one.
     coin_row(level, 10, LANE_CENTER, 5)
     # From level 4 on, crates stand in front of the better gate; the other one gives a little.
-    gate_pair(level, 26, gate_spec("Year", 10 + 5 * (n // 2)), gate_spec("Year", 5 if n >= 4 else -5 - 5 * n),
-              blocked="left" if n >= 4 else None, blocker_health=4 + n)
+    # On every other level the gate beside it lengthens the shots instead.
+    side = gate_spec("TongueRange", 10 + 2 * n) if n % 2 == 0 else gate_spec("Year", 5 if n >= 4 else -5 - 5 * n)
+    gate_pair(level, 26, gate_spec("Year", 10 + 5 * (n // 2)), side, blocked="left" if n >= 4 else None,
+              blocker_health=4 + n)
     coin_arc(level, 34, 5 + n)
     catchorb(level, left if n % 2 else right, 50, start_level=1 + (n - 1) // 2, lock_hits=2 + n // 3 if n >= 2 else 0)
     if n >= 3:
@@ -871,7 +873,7 @@ def layout(n):
     catchorb(level, mid, 134, start_level=1 + n // 2, show_monling=True)
     if n >= 4:
         catchorb(level, left, 138, start_level=1 + n // 2, lock_hits=3)
-    moving_gate(level, 146, gate_spec("TongueRate" if n % 2 else "TongueRange", 10 + 2 * n), to_right=n % 2 == 1)
+    moving_gate(level, 146, gate_spec("TongueRate", 10 + 2 * n), to_right=n % 2 == 1)
     if n >= 3:
         enemy(level, 0, 156, hp(5), hit, kind="patrol", reversed_patrol=n % 2 == 0)
     if n >= 5:
