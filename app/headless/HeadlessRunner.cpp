@@ -46,7 +46,7 @@ RunSummary HeadlessRunner::Run(engine::World& world, long frames, const std::fun
     engine::Subscription completed = LevelBehaviour::Completed.Subscribe([&s](bool) { ++s.levelsCompleted; });
     RunReport report(world);
     std::vector<double> stepMs, loadMs;
-    stepMs.reserve(static_cast<std::size_t>(std::clamp(frames, 0L, 10'000'000L)));
+    stepMs.reserve(static_cast<std::size_t>(std::clamp(frames, 0L, 1'000'000L)));
     for (long i = 0; i < frames && !world.QuitRequested(); ++i) {
         if (beforeFrame) beforeFrame();
         const long loadsBefore = report.LevelsStarted();
