@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <random>
 
+#include "app/common/QuitSignals.h"
 #include "app/desktop/Desktop.h"
 #include "app/headless/AutoplayBot.h"
 #include "app/headless/EventTrace.h"
@@ -36,6 +37,8 @@ unsigned LaunchSeed(const Options& options, bool windowed) {
 }
 
 int RunGame(const Options& options) {
+    // From the very start: a signal during loading quits at the first frame, with the save.
+    QuitSignals::Install();
     engine::RegisterEngineTypes();
     RegisterGameTypes();
 

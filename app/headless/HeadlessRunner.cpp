@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/common/QuitGame.h"
+#include "app/common/QuitSignals.h"
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
 #include "game/shell/InLevelController.h"
@@ -47,7 +49,8 @@ RunSummary HeadlessRunner::Run(engine::World& world, long frames, const std::fun
     RunReport report(world);
     std::vector<double> stepMs, loadMs;
     stepMs.reserve(static_cast<std::size_t>(std::clamp(frames, 0L, 1'000'000L)));
-    for (long i = 0; i < frames && !world.QuitRequested(); ++i) {
+    // A quit signal ends the run between frames, through the same quit path as the last frame.
+    for (long i = 0; i < frames && !world.QuitRequested() && !QuitSignals::Received(); ++i) {
         if (beforeFrame) beforeFrame();
         const long loadsBefore = report.LevelsStarted();
         const auto stepStart = Clock::now();
@@ -66,7 +69,7 @@ RunSummary HeadlessRunner::Run(engine::World& world, long frames, const std::fun
             const std::string path = levels->GetLevelPath(n);
             s.templates.push_back(path.substr(path.find_last_of('/') + 1));
         }
-    world.Shutdown();
+    QuitGame(world);
     s.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     if (Plugins::QorvStats::PlayerStats::IsInitialized()) {
         auto& player = Game::Scripts::Models::PlayerData::Instance();
