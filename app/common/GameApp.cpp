@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <random>
 
+#include "app/common/DebugCommandRunner.h"
 #include "app/common/QuitSignals.h"
 #include "app/desktop/Desktop.h"
 #include "app/headless/AutoplayBot.h"
@@ -17,7 +18,6 @@
 #include "engine/prefs/UserDataFolder.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/Analytics.h"
-#include "engine/services/DebugConsole.h"
 #include "engine/types/EngineTypes.h"
 #include "game/types/GameTypes.h"
 
@@ -28,11 +28,11 @@ constexpr long kDefaultHeadlessFrames = 600;
 
 }  // namespace
 
-unsigned LaunchSeed(const Options& options, bool windowed) {
+std::uint32_t LaunchSeed(const Options& options, bool windowed) {
     if (!windowed || options.seedGiven) return options.seed;
     // A player sees other competitor names and coin spreads at every launch.
     std::random_device device;
-    const auto now = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto now = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     return device() ^ now;
 }
 
@@ -82,11 +82,9 @@ int RunGame(const Options& options) {
         std::fprintf(stderr, "monling-run: the scene %s could not be loaded (see the errors above)\n", scene.c_str());
         return 1;
     }
-    for (const std::string& command : options.debugCommands) {
-        const auto result = world.GetSystem<engine::DebugConsole>().Run(command);
-        std::fprintf(result.ok ? stdout : stderr, "debug %s: %s\n", command.c_str(), result.message.c_str());
-        if (!result.ok) return 1;
-    }
+    auto& debug = world.GetSystem<DebugCommandRunner>();
+    debug.SetCommands(options.debugCommands);
+    if (!debug.RunAtStart()) return 1;
 
     // Without a script, a bot plays the levels as a player would (app/headless/AutoplayBot.h),
     // in headless runs and on the way to a screenshot.
@@ -95,19 +93,23 @@ int RunGame(const Options& options) {
         if (input) input->Feed(world);
         else bot.Feed(world);
     };
-    if (!options.screenshot.empty()) return RunScreenshot(world, options.screenshot, options.frames.value_or(1), feed);
-    if (windowed) {
+    int code = 0;
+    if (!options.screenshot.empty()) {
+        code = RunScreenshot(world, options.screenshot, options.frames.value_or(1), feed);
+    } else if (windowed) {
         DesktopOptions d;
         d.windowWidth = options.windowWidth;
         d.windowHeight = options.windowHeight;
         d.frames = options.frames;
-        return RunDesktop(world, d);
+        code = RunDesktop(world, d);
+    } else {
+        HeadlessRunner runner(options);
+        const RunSummary summary = runner.Run(world, options.frames.value_or(kDefaultHeadlessFrames), feed);
+        std::printf("%s\n", HeadlessRunner::FormatSummary(summary, input ? "" : " by the autoplay bot").c_str());
+        if (options.json) std::printf("%s\n", HeadlessRunner::FormatJson(summary).c_str());
     }
-    HeadlessRunner runner(options);
-    const RunSummary summary = runner.Run(world, options.frames.value_or(kDefaultHeadlessFrames), feed);
-    std::printf("%s\n", HeadlessRunner::FormatSummary(summary, input ? "" : " by the autoplay bot").c_str());
-    if (options.json) std::printf("%s\n", HeadlessRunner::FormatJson(summary).c_str());
-    return 0;
+    if (!debug.Finish()) return 1;
+    return code;
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "app/common/Options.h"
 
 namespace app {
@@ -10,6 +12,6 @@ int RunGame(const Options& options);
 
 // The random source's seed: --seed when given, else the fixed default for headless runs (so that
 // they repeat) and a fresh one for each launch in the window.
-unsigned LaunchSeed(const Options& options, bool windowed);
+std::uint32_t LaunchSeed(const Options& options, bool windowed);
 
 }  // namespace app
