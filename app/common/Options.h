@@ -33,6 +33,7 @@ struct Options {
     std::string trace;  // JSON lines of the game-wide events
     bool json = false;  // a JSON summary at the end of a headless run
     std::vector<DebugCommand> debugCommands;  // in the order given
+    bool stats = false;  // print frame time figures at exit
 };
 
 struct ParseResult {

@@ -54,7 +54,9 @@ RunSummary HeadlessRunner::Run(engine::World& world, long frames, const std::fun
         if (beforeFrame) beforeFrame();
         const long loadsBefore = report.LevelsStarted();
         const auto stepStart = Clock::now();
+        if (_stats) _stats->BeginFrame();
         world.Step();
+        if (_stats) _stats->EndFrame();
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - stepStart).count();
         (report.LevelsStarted() != loadsBefore ? loadMs : stepMs).push_back(ms);
         ++s.frames;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/common/FrameStats.h"
 #include "app/common/Options.h"
 #include "app/headless/RunReport.h"
 
@@ -58,9 +59,12 @@ public:
     // One JSON object on one line (--json). Everything but "wallClock" is the same for every run
     // of the same build, data, seed and input from the same saved record.
     static std::string FormatJson(const RunSummary& summary);
+    // Times every frame's step into `stats` (none: no timing).
+    void SetStats(FrameStats* stats) { _stats = stats; }
 
 private:
     Options _options;
+    FrameStats* _stats = nullptr;
 };
 
 }  // namespace app
