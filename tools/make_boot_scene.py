@@ -5,7 +5,8 @@ The boot scene holds what lives for the whole run of the game: the controllers, 
 screens and their widgets (the in-game panel with its tier bar, the game-over screen, the coin
 counter and flight), input, the tutorial, the fader and the object pool. The pool's templates
 (bullets, coins, effects and the creatures "Tier1Monling" .. "Tier21Monling") are written to
-data/Resources/Pool and data/Resources/Monlings. Each level brings its own character, cameras
+data/Resources/Pool and data/Resources/Monlings, and the experience tiers' stats
+(TierStatsSO_1 .. TierStatsSO_10) to data/Resources. Each level brings its own character, cameras
 and run screens (tools/make_levels.py).
 
 The scene is data; this script is how its long widget trees and upgrade ladders are laid out in
@@ -178,11 +179,16 @@ def burst(name, c, count=12, speed=3.0, size=0.25, lifetime=0.5, cone=35, gravit
     return obj(name, [comp("ParticleSystem", fields, id=id)], rot=rot)
 
 
+# A shot of the character hits whatever its body would touch: the shots leave on the body's centre
+# line (tools/make_levels.py), and the body's collider is 0.8 wide.
+SHOT_RADIUS = 0.45
+
+
 def forward_bullet(tag, kind, material, scale, rot):
     """A shot of one of the character's weapons: its look and a trail behind it."""
     return pooled(tag, [
         comp("PlayerBulletController", {"_bulletSpeed": 32, "_bulletParticles": ["trail"]}),
-        sphere_collider(0.25),
+        sphere_collider(SHOT_RADIUS),
     ], [
         shape("Shot", kind, material, scale=scale, rot=rot),
         obj("Trail", [comp("ParticleSystem", {
@@ -319,6 +325,16 @@ WEAPON_SPRITES = ["weapon_%s" % w for w in
                   ("rock", "axe", "spear", "bow", "crossbow", "pistol", "rifle", "rifle_auto", "bazooka", "minigun")]
 
 
+# Per experience tier (1 to 10): the factor on the character's attack speed and its shots' power.
+TIER_STATS = [(1.0, 1), (1.05, 2), (1.1, 3), (1.15, 4), (1.2, 5), (1.25, 6), (1.3, 7), (1.35, 8), (1.4, 9), (1.5, 10)]
+
+
+def write_tier_stats():
+    for tier, (speed, power) in enumerate(TIER_STATS, start=1):
+        write_resource("TierStatsSO_%d" % tier, {"type": "TierStatsSO", "fields": {
+            "_attackSpeedMultiplier": speed, "_attackPower": power}})
+
+
 def boot_scene():
     """The boot scene as a tree (tools/make_test_scenes.py builds its test scene from it)."""
     level_list = [str(n) for n in range(1, LEVEL_COUNT + 1)]
@@ -327,10 +343,13 @@ def boot_scene():
     scene = {"objects": [
         obj("GameController", [{"type": "GameController"}]),
         obj("FeatureController", [{"type": "FeatureController", "fields": {
-            "_tierStatsList": {"tierStatsList": ["TierStatsSO_%d" % t for t in range(1, 11)]}}}]),
+            "_tierStatsList": {"tierStatsList": ["TierStatsSO_%d" % t for t in range(1, len(TIER_STATS) + 1)]}}}]),
         obj("UpgradeController", [{"type": "UpgradeController", "fields": {"_maxPlayerTier": 3, "upgradableFeaturesList": [
             ladder("Income", 30, lambda i: 100 + 60 * i, lambda i: 1 + 0.1 * i),
-            ladder("Experience", 120, lambda i: 100 + 40 * i, lambda i: 20 + 20 * i),
+            # The coefficients are also the tiers' experience (stages 5, 10, 15, 20, 30, 40, 50, 60 and
+            # 100). Every stage starts a run at or above tier 1's 100, so that each run starts in the
+            # tier its own experience gives, not in the one the last run ended in.
+            ladder("Experience", 120, lambda i: 100 + 40 * i, lambda i: 100 + 16 * i),
             ladder("VimbleUpgrade", 30, lambda i: 120 + 70 * i, lambda i: 1 + 0.2 * i),
             ladder("AttackSpeed", 30, lambda i: 100 + 60 * i, lambda i: 1 + 0.05 * i),
         ]}}]),
@@ -404,6 +423,7 @@ def boot_scene():
 
 def main():
     write_materials()
+    write_tier_stats()
     write_animators()
     write_pool_templates()
     write_json(os.path.join("data", "scenes", "Main.json"), boot_scene())

@@ -129,10 +129,20 @@ def weapon_object(k, parts):
                id="weapon%d" % k, active=False)
 
 
+def shot_point(k):
+    """Where tier k + 1's shots leave, in the character's space: ahead of the weapon, but on the
+    body's centre line. A shot from the hand flies beside the body, so a character standing
+    against an enemy could be struck again and again by what its shots pass; from the centre line
+    (with shots as wide as the body, tools/make_boot_scene.py) whatever it touches, it hits."""
+    _, y, z = WEAPONS[k][3]
+    return (0, y, z)
+
+
 def weapon_entry(k):
     """The table entry of tier k + 1: aimed forward while attacking, lowered otherwise. Weapons on
     the model's root sit at the shoulder or the hip."""
-    name, bullet, root, spawn, _ = WEAPONS[k]
+    name, bullet, root, _, _ = WEAPONS[k]
+    spawn = shot_point(k)
     if root == "Root":
         attack = (0.45, 1.45, 0.05) if name == "Bazooka" else (0.45, 0.95, 0.3)
         idle = (attack[0], attack[1] - 0.25, -0.1)
@@ -208,7 +218,7 @@ def character(level, base_speed):
         model,
         obj("WeaponBag", [], [weapon_object(k, WEAPONS[k][4]) for k in range(len(WEAPONS))], id="weaponBag",
             pos=(0, 1.0, -0.6)),
-        obj("BulletSpawn", id="bulletSpawn", pos=WEAPONS[0][3]),
+        obj("BulletSpawn", id="bulletSpawn", pos=shot_point(0)),
         obj("AimTarget", id="aimTarget", pos=(0, 1.1, 25)),
         year,
         queue,
@@ -792,13 +802,25 @@ def hit_numbers(level):
 
 # --- difficulty --------------------------------------------------------------------------------
 
+# Per player tier (the wins so far, up to 2): how hard the wall stands against the first wall's
+# strength. The first win comes on an easy wall, the second on a fair one; from then on every wall
+# asks for the upgrades the levels before it paid for.
+WALL_TIER_FACTORS = [0.25, 0.55, 1.0, 1.3]
+# Health of the first row of the first level's wall on player tier 2, how much each later row adds
+# to it, and how much less a row of each later level starts with. Later walls still ask for more
+# shots per second: they have more rows and the character meets them faster.
+WALL_BASE = 2.15
+WALL_ROW_STEP = 0.8
+WALL_LEVEL_EASING = 0.045
+
+
 def wall_health(n, rows):
-    """Per player tier (0 to 3), one health per row: later rows, later levels and higher tiers
-    are all harder."""
+    """Per player tier (0 to 3), one health per row: later rows and higher tiers are harder, and a
+    later level's wall is longer and met at a higher speed."""
     lists = []
-    for tier in range(4):
-        scale = (1 + 0.35 * (n - 1)) * (1 + 0.6 * tier)
-        lists.append([max(1, int(round((1 + 1.2 * row) * scale))) for row in range(rows)])
+    for factor in WALL_TIER_FACTORS:
+        first = WALL_BASE * (1 - WALL_LEVEL_EASING * (n - 1)) * factor
+        lists.append([max(1, int(round((1 + WALL_ROW_STEP * row) * first))) for row in range(rows)])
     return lists
 
 
@@ -819,8 +841,10 @@ def layout(n):
     # Section one.
     coin_row(level, 10, LANE_CENTER, 5)
     # From level 4 on, crates stand in front of the better gate; the other one gives a little.
-    gate_pair(level, 26, gate_spec("Year", 10 + 5 * (n // 2)), gate_spec("Year", 5 if n >= 4 else -5 - 5 * n),
-              blocked="left" if n >= 4 else None, blocker_health=4 + n)
+    # On every other level the gate beside it lengthens the shots instead.
+    side = gate_spec("TongueRange", 10 + 2 * n) if n % 2 == 0 else gate_spec("Year", 5 if n >= 4 else -5 - 5 * n)
+    gate_pair(level, 26, gate_spec("Year", 10 + 5 * (n // 2)), side, blocked="left" if n >= 4 else None,
+              blocker_health=4 + n)
     coin_arc(level, 34, 5 + n)
     catchorb(level, left if n % 2 else right, 50, start_level=1 + (n - 1) // 2, lock_hits=2 + n // 3 if n >= 2 else 0)
     if n >= 3:
@@ -849,7 +873,7 @@ def layout(n):
     catchorb(level, mid, 134, start_level=1 + n // 2, show_monling=True)
     if n >= 4:
         catchorb(level, left, 138, start_level=1 + n // 2, lock_hits=3)
-    moving_gate(level, 146, gate_spec("TongueRate" if n % 2 else "TongueRange", 10 + 2 * n), to_right=n % 2 == 1)
+    moving_gate(level, 146, gate_spec("TongueRate", 10 + 2 * n), to_right=n % 2 == 1)
     if n >= 3:
         enemy(level, 0, 156, hp(5), hit, kind="patrol", reversed_patrol=n % 2 == 0)
     if n >= 5:

@@ -1,7 +1,9 @@
 #include "app/common/GameApp.h"
 
+#include <chrono>
 #include <cstdio>
 #include <optional>
+#include <random>
 
 #include "app/common/DebugCommandRunner.h"
 #include "app/common/FrameStats.h"
@@ -25,6 +27,15 @@ namespace app {
 
 namespace {
 constexpr long kDefaultHeadlessFrames = 600;
+
+}  // namespace
+
+std::uint32_t LaunchSeed(const Options& options, bool windowed) {
+    if (!windowed || options.seedGiven) return options.seed;
+    // A player sees other competitor names and coin spreads at every launch.
+    std::random_device device;
+    const auto now = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return device() ^ now;
 }
 
 int RunGame(const Options& options) {
@@ -41,8 +52,10 @@ int RunGame(const Options& options) {
     if (!options.dataDir.empty()) engine::UserDataFolder::SetOverride(options.dataDir);
     engine::PreferencesStore::SetInstance(engine::PreferencesStore::OpenUserStore());
 
+    // Headless runs, screenshots and scripted input keep the fixed default so that they repeat.
+    const bool windowed = options.screenshot.empty() && !options.headless && options.input.empty() && CanOpenWindow();
     engine::WorldOptions worldOptions;
-    worldOptions.seed = options.seed;
+    worldOptions.seed = LaunchSeed(options, windowed);
     worldOptions.screenWidth = options.screenWidth;
     worldOptions.screenHeight = options.screenHeight;
     engine::World world(worldOptions);
@@ -89,7 +102,7 @@ int RunGame(const Options& options) {
     int code = 0;
     if (!options.screenshot.empty()) {
         code = RunScreenshot(world, options.screenshot, options.frames.value_or(1), feed, timing);
-    } else if (!options.headless && !input && CanOpenWindow()) {
+    } else if (windowed) {
         DesktopOptions d;
         d.windowWidth = options.windowWidth;
         d.windowHeight = options.windowHeight;
@@ -111,6 +124,7 @@ int RunGame(const Options& options) {
         runner.SetStats(timing);
         const RunSummary summary = runner.Run(world, options.frames.value_or(kDefaultHeadlessFrames), feed);
         std::printf("%s\n", HeadlessRunner::FormatSummary(summary, input ? "" : " by the autoplay bot").c_str());
+        if (options.json) std::printf("%s\n", HeadlessRunner::FormatJson(summary).c_str());
     }
     if (timing) std::printf("%s\n", timing->Format().c_str());
     if (!debug.Finish()) return 1;

@@ -58,6 +58,7 @@ std::string UsageText() {
            "  --screenshot FILE   render the last frame (see --frames) offscreen into a PNG\n"
            "  --input FILE        feed scripted pointer events (JSON list of {frame, kind, x, y}) headless\n"
            "  --trace FILE        write the game-wide events as JSON lines\n"
+           "  --json              print a JSON summary at the end of a headless run\n"
            "  --debug [F:]CMD     run a debug console option, \"Category/Name\" or \"Category/Name=value\",\n"
            "                      after the scene loads or, with F:, in frame F (from 1)\n"
            "  --stats             print the frame count and simulation and render times per frame at exit\n"
@@ -103,6 +104,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             const std::string* v = value(a.c_str());
             if (!v) return r;
             (a == "--input" ? o.input : o.trace) = *v;
+        } else if (a == "--json") {
+            o.json = true;
         } else if (a == "--debug") {
             const std::string* v = value("--debug");
             if (!v) return r;
@@ -148,6 +151,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.seed = static_cast<std::uint32_t>(n);
+            o.seedGiven = true;
         } else {
             r.error = fmt::format("unknown option '{}'", a);
             return r;

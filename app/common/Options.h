@@ -25,11 +25,13 @@ struct Options {
     int screenWidth = 1080;
     int screenHeight = 1920;
     std::uint32_t seed = 12345;
+    bool seedGiven = false;  // the window draws a fresh seed per launch unless --seed names one
     int windowWidth = 540;  // desktop window size
     int windowHeight = 960;
     std::string screenshot;  // PNG to write after the last frame; empty means none
     std::string input;  // JSON list of scripted pointer events (headless)
     std::string trace;  // JSON lines of the game-wide events
+    bool json = false;  // a JSON summary at the end of a headless run
     std::vector<DebugCommand> debugCommands;  // in the order given
     bool stats = false;  // print frame time figures at exit
 };

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Event.h"
+#include "game/progression/EFeature.h"
 
 namespace engine {
 class World;
@@ -21,7 +22,9 @@ namespace app {
 // Traced: "LevelController.LoadLevel" (level), "LevelBehaviour.Started",
 // "InLevelController.RunningState", "LevelBehaviour.Completed" (success), and each analytics
 // event as "analytics." + its name (level where it has one; the wall-clock time is left out so
-// that traces of the same run compare equal).
+// that traces of the same run compare equal). Progression, so that balance can be read from a
+// trace: "UpgradeController.Upgraded" (upgrade, level: its new level), "ExperienceFeature.TierChanged"
+// (from, to) and "GateController.Passed" (effect, value: the gate's coefficient when passed).
 class EventTrace {
 public:
     // Null with the reason in `error` when the file cannot be written.
@@ -39,6 +42,9 @@ public:
 private:
     EventTrace(std::string path, engine::World& world) : _path(std::move(path)), _world(&world) {}
     void Subscribe();
+    void Upgraded(EFeature feature);
+    // The gates of a level just started.
+    void WatchGates();
 
     std::string _path;
     engine::World* _world;
@@ -46,6 +52,8 @@ private:
     bool _failed = false;
     long _lines = 0;
     std::vector<engine::Subscription> _subscriptions;
+    std::vector<engine::Subscription> _gates;  // the current level's, dropped at the next start
+    int _tier = 1;  // the experience tier as last traced; every tier starts at 1
 };
 
 }  // namespace app

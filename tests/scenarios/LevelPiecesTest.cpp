@@ -8,17 +8,6 @@ namespace {
 
 constexpr int kLevelFrames = 3600;
 
-// What passing a gate should have changed the value by, from its coefficient.
-float ExpectedChange(const RunRecorder::GatePass& g) {
-    switch (g.effect) {
-        case EGateEffectType::Year: return g.coef;
-        case EGateEffectType::Coin: return std::fabs(g.coef);  // a negative coin gate pays too
-        case EGateEffectType::TongueRange: return 0.066f * g.coef;
-        case EGateEffectType::TongueRate: return 0.01f * g.coef;  // times the tier factor, 1 on tier 1
-    }
-    return 0;
-}
-
 // The bot's run through level 1 meets every kind of piece on the track and each does its part:
 // the gates it passes change their value by their coefficient, an enemy it shoots down drops its
 // coin (or one it runs into knocks it back), the orbs it runs into ride the belt to the section
@@ -36,7 +25,7 @@ TEST_F(GameScenario, TheBotsRunThroughLevelOneMeetsEveryPiece) {
     ASSERT_GE(run.gates.size(), 3u) << "a gate of each row on its way";
     for (const auto& g : run.gates) {
         SCOPED_TRACE(fmt::format("effect {} coef {}", static_cast<int>(g.effect), g.coef));
-        EXPECT_NEAR(g.after - g.before, ExpectedChange(g), 1e-3f);
+        EXPECT_NEAR(g.after - g.before, RunRecorder::ExpectedChange(g), 1e-3f);
     }
     EXPECT_GE(run.enemiesKilled + run.knockBacks, 1);
     EXPECT_EQ(run.coinsDropped, run.enemiesKilled) << "each enemy shot down drops a coin where it stood";

@@ -16,8 +16,11 @@
 #include "game/creatures/SectionGateController.h"
 #include "game/creatures/SectionGateSingle.h"
 #include "game/progression/FeatureController.h"
+#include "game/runner/badges/VimbleBadgePrototype.h"
 #include "game/runner/character/PlayerController.h"
 #include "game/runner/enemies/EnemyObstacleBehaviour.h"
+#include "game/runner/enemies/PatrollingEnemyObstacleView.h"
+#include "game/runner/enemies/ShootingEnemyObstacle.h"
 #include "game/runner/gates/GateBlockerController.h"
 #include "game/runner/gates/GateController.h"
 #include "game/runner/pickups/CollectableCoinController.h"
@@ -37,6 +40,7 @@ public:
         float coef;    // the coefficient when passed
         float before;  // the value the gate changes, in the frame before
         float after;   // and right after its effect
+        float tierFactor;  // the attack-speed factor of the tier the character was in
     };
     struct Swap {
         int collected;           // orbs in the gate's sockets when the character passed
@@ -54,6 +58,11 @@ public:
     std::vector<Swap> swaps;
     std::vector<int> queueAtStart;  // creature levels, front first
     std::vector<int> queueNow;
+    // Per shooting enemy, the shots it fired; per patrolling enemy, how far across it walked; per
+    // badge, whether a shot ever hurt it.
+    std::vector<int> shotsFired;
+    std::vector<float> patrolSpan;
+    std::vector<bool> badgesHurt;
 
     // Subscribes to the pieces of the level just started.
     void Watch(engine::World& world) {
@@ -64,7 +73,8 @@ public:
             _tokens.push_back(gate->GetStateMachine().GetActiveState()->TriggerEntered.Subscribe([this, ref] {
                 if (const GateController* g = ref.Get()) {
                     const EGateEffectType effect = g->GetGateData().gateEffectType;
-                    gates.push_back({effect, g->GetGateData().effectCoef, ValueBefore(effect), Value(effect)});
+                    gates.push_back(
+                        {effect, g->GetGateData().effectCoef, ValueBefore(effect), Value(effect), TierFactor()});
                 }
             }));
         }
@@ -81,6 +91,20 @@ public:
                     }
                 }
             }));
+        }
+        for (ShootingEnemyObstacle* shooter : world.FindAll<ShootingEnemyObstacle>(true)) {
+            const std::size_t i = shotsFired.size();
+            shotsFired.push_back(0);
+            _tokens.push_back(shooter->Shot.Subscribe([this, i] { ++shotsFired[i]; }));
+        }
+        for (PatrollingEnemyObstacleView* patrol : world.FindAll<PatrollingEnemyObstacleView>(true)) {
+            _patrols.emplace_back(patrol);
+            _patrolRange.push_back({1e9f, -1e9f});
+            patrolSpan.push_back(0);
+        }
+        for (VimbleBadgePrototype* badge : world.FindAll<VimbleBadgePrototype>(true)) {
+            _badges.emplace_back(badge);
+            badgesHurt.push_back(false);
         }
         for (GateBlockerController* blocker : world.FindAll<GateBlockerController>(true))
             _tokens.push_back(blocker->Death.Subscribe([this] { ++blockersBroken; }));
@@ -114,6 +138,15 @@ public:
     // Before each frame: the values gates change, and the queue once it is there.
     void Before() {
         for (int e = 0; e < 4; ++e) _before[e] = Value(static_cast<EGateEffectType>(e));
+        for (std::size_t i = 0; i < _patrols.size(); ++i)
+            if (const auto* patrol = _patrols[i].Get(); patrol && patrol->GetObject().ActiveInHierarchy()) {
+                const float x = patrol->GetTransform().Position().x;
+                _patrolRange[i] = {std::min(_patrolRange[i].first, x), std::max(_patrolRange[i].second, x)};
+                patrolSpan[i] = _patrolRange[i].second - _patrolRange[i].first;
+            }
+        for (std::size_t i = 0; i < _badges.size(); ++i)
+            if (const auto* badge = _badges[i].Get())
+                badgesHurt[i] = badgesHurt[i] || badge->IsDead() || badge->CurrentHealth() < badge->MaxHealth();
         if (PlayerController* player = _player.Get()) {
             if (auto* queue = player->GetMonlingQueue()) {
                 queueNow.clear();
@@ -139,8 +172,21 @@ public:
                            orbsSent);
         for (const auto& k : knockBackAt) out += fmt::format(" (knocked at {:.1f},{:.1f})", k.x, k.z);
         for (const auto& s : swaps) out += fmt::format(" [{} orbs: {}]", s.collected, fmt::join(s.orbs, ","));
+        out += fmt::format("; shots fired {}, patrols walked {}, badges hurt {}", fmt::join(shotsFired, ","),
+                           fmt::join(patrolSpan, ","), fmt::join(badgesHurt, ","));
         out += fmt::format("; queue {} -> {}", fmt::join(queueAtStart, ","), fmt::join(queueNow, ","));
         return out;
+    }
+
+    // What passing a gate should have changed the value by, from its coefficient.
+    static float ExpectedChange(const GatePass& g) {
+        switch (g.effect) {
+            case EGateEffectType::Year: return g.coef;
+            case EGateEffectType::Coin: return std::abs(g.coef);  // a negative coin gate pays too
+            case EGateEffectType::TongueRange: return 0.066f * g.coef;
+            case EGateEffectType::TongueRate: return 0.01f * g.coef * g.tierFactor;
+        }
+        return 0;
     }
 
     static float Value(EGateEffectType effect) {
@@ -156,12 +202,22 @@ public:
     }
 
 private:
+    // The attack-speed factor of the character's current experience tier.
+    static float TierFactor() {
+        const FeatureController* f = FeatureController::instance();
+        if (!f || !f->IsInitialized()) return 1;
+        const auto stats = f->GetTierStatsList().GetTierStats(f->ExperienceFeature()->Tier());
+        return stats ? stats->AttackSpeedMultiplier() : 1;
+    }
     float ValueBefore(EGateEffectType effect) const { return _before[static_cast<int>(effect)]; }
 
     engine::World* _world = nullptr;
     engine::Ref<PlayerController> _player;
     std::vector<engine::Subscription> _tokens;
     std::vector<engine::Ref<Tavrin::Game::Scripts::CatchorbLockBehavior>> _locks;
+    std::vector<engine::Ref<PatrollingEnemyObstacleView>> _patrols;
+    std::vector<std::pair<float, float>> _patrolRange;
+    std::vector<engine::Ref<VimbleBadgePrototype>> _badges;
     float _before[4] = {0, 0, 0, 0};
 };
 

@@ -71,8 +71,12 @@ TEST_F(SavedRecord, TheRewardIsInTheFileTheFrameItIsPaid) {
 }
 
 TEST_F(SavedRecord, TheBestDistanceIsInTheFileAfterAQuitInTheEndZoneAndWhenTheRunEnds) {
-    // A quit while the character is past the saved best and still running.
-    Launch();
+    // A quit while the character is past the saved best and still running. The wall of a player
+    // who has won once stops a new character further on.
+    Launch([](engine::PreferencesStore& s) {
+        s.SetInt(StatKeys::PlayerTier, 1);
+        s.Save();
+    });
     ASSERT_TRUE(StepUntil([&] { return furthest > 231.0f || Traced("Failed") || Traced("Success"); }, kLevelFrames));
     ASSERT_FALSE(Traced("Failed") || Traced("Success")) << ::testing::PrintToString(trace);
     const float reached = furthest;

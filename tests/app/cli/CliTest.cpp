@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <vector>
 #include <string>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/PreferencesStore.h"
@@ -199,7 +201,7 @@ TEST_F(Cli, HeadlessRunWithoutAScriptIsPlayedByTheBot) {
 // say so, and a second start goes on from the level reached.
 TEST_F(Cli, TheBotPlaysWholeLevelsAndTheProgressIsKept) {
     const fs::path trace = _dir / "t.jsonl";
-    const Outcome r = Exec("--headless --frames 1800 --trace " + trace.string() + " --data-dir " + _dir.string());
+    const Outcome r = Exec("--headless --frames 2400 --trace " + trace.string() + " --data-dir " + _dir.string());
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("level 2, "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("2 run(s) started, 1 level(s) completed by the autoplay bot"), std::string::npos) << r.out;
@@ -222,6 +224,81 @@ TEST_F(Cli, TheBotPlaysWholeLevelsAndTheProgressIsKept) {
     const Outcome again = Exec("--headless --frames 60 --data-dir " + _dir.string());
     ASSERT_EQ(again.code, 0) << again.out;
     EXPECT_NE(again.out.find("level 2, "), std::string::npos) << again.out;
+}
+
+// --json closes a headless run with one object that sums it up; the trace carries the purchases,
+// tier changes and gates passed. Two runs from the same record print the same object but for the
+// wall-clock figures.
+TEST_F(Cli, JsonSummaryAndProgressionTraceRepeat) {
+    auto run = [&](const std::string& name) {
+        const fs::path data = _dir / name;
+        fs::create_directories(data);
+        {
+            // Enough coins for the menu's upgrades, and tier 2's experience from the start.
+            auto store = engine::PreferencesStore::OpenFile(data / "prefs.sqlite");
+            store->SetFloat("CurrencyAmount", 1000);
+            store->SetInt("ExperienceUpgradeLevel", 6);
+            store->Save();
+        }
+        const Outcome r = Exec("--headless --frames 1800 --json --trace " + (data / "t.jsonl").string() +
+                               " --data-dir " + data.string());
+        EXPECT_EQ(r.code, 0) << r.out;
+        const auto lastLine = r.out.find_last_of('\n', r.out.size() - 2);
+        auto summary = nlohmann::json::parse(r.out.substr(lastLine + 1), nullptr, false);
+        std::vector<std::string> progression;
+        int levelsStarted = 0;
+        std::ifstream in(data / "t.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            auto j = nlohmann::json::parse(line);
+            const std::string e = j.at("event");
+            if (e == "LevelBehaviour.Started") ++levelsStarted;
+            if (e == "UpgradeController.Upgraded") progression.push_back(e + " " + j.at("upgrade").get<std::string>());
+            if (e == "ExperienceFeature.TierChanged")
+                progression.push_back(fmt::format("{} {}->{}", e, j.at("from").get<int>(), j.at("to").get<int>()));
+            if (e == "GateController.Passed" && j.at("value").is_number()) progression.push_back(e + " " + j.at("effect").get<std::string>());
+        }
+        summary["levelsStarted"] = levelsStarted;
+        return std::pair{summary, progression};
+    };
+    auto [first, progression] = run("a");
+    ASSERT_TRUE(first.is_object());
+    EXPECT_EQ(first.at("frames"), 1800);
+    EXPECT_EQ(first.at("gameSeconds"), 30.0);
+    EXPECT_EQ(first.at("levelsPlayed"), 1);
+    EXPECT_EQ(first.at("won").get<int>() + first.at("lost").get<int>(), 1);
+    ASSERT_EQ(first.at("templates").size(), 6u);
+    const auto& level1 = first.at("templates").at("Level_1");
+    EXPECT_EQ(level1.at("won").get<int>() + level1.at("lost").get<int>(), 1);
+    EXPECT_EQ(first.at("templates").at("Level_2").at("lost"), 0);
+    for (const char* key : {"coins", "gems", "playerTier", "level", "upgradesBought"}) EXPECT_TRUE(first.contains(key)) << key;
+    for (const char* key : {"Income", "Experience", "VimbleUpgrade", "AttackSpeed"})
+        EXPECT_GE(first.at("upgrades").at(key).get<int>(), 1) << key;
+    EXPECT_GT(first.at("upgrades").at("Experience").get<int>(), 6) << "the coins went into the menu's upgrades";
+    ASSERT_EQ(first.at("runs").size(), 1u);
+    const auto& only = first.at("runs")[0];
+    EXPECT_EQ(only.at("level"), 1);
+    EXPECT_EQ(only.at("template"), "Level_1");
+    EXPECT_GE(only.at("startTier").get<int>(), 2);
+    EXPECT_GE(only.at("highestTier").get<int>(), only.at("startTier").get<int>());
+    const auto& clock = first.at("wallClock");
+    EXPECT_EQ(clock.at("simulation").at("frames").get<int>() + clock.at("levelLoads").at("frames").get<int>(), 1800);
+    EXPECT_EQ(clock.at("levelLoads").at("frames"), first.at("levelsStarted")) << "the frames that created a level";
+    for (const char* part : {"simulation", "levelLoads"})
+        for (const char* key : {"meanMs", "p99Ms", "maxMs"}) EXPECT_GE(clock.at(part).at(key).get<double>(), 0) << key;
+
+    ASSERT_GE(progression.size(), 3u);
+    EXPECT_EQ(progression[0], "ExperienceFeature.TierChanged 1->2") << "the bought experience, at the level's start";
+    EXPECT_EQ(std::count(progression.begin(), progression.end(), "UpgradeController.Upgraded Experience"),
+              first.at("upgrades").at("Experience").get<int>() - 6);
+    EXPECT_GE(std::count_if(progression.begin(), progression.end(),
+                            [](const std::string& p) { return p.starts_with("GateController.Passed"); }),
+              3);
+
+    auto [second, again] = run("b");
+    first.erase("wallClock");
+    second.erase("wallClock");
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(progression, again);
 }
 
 TEST_F(Cli, ABadInputScriptIsAClearError) {
