@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/headless/WorldLookup.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Button.h"
@@ -32,7 +33,7 @@ bool Usable(const engine::Button* b) {
 
 template <class T>
 T* Live(engine::World& world) {
-    for (T* t : world.FindAll<T>(true))
+    for (T* t : Lookup<T>(world, true))
         if (!t->GetObject().IsDestroying()) return t;
     return nullptr;
 }
@@ -124,7 +125,7 @@ void AutoplayBot::PressButton(engine::World& world, engine::Button& button, bool
 
 void AutoplayBot::Steer(engine::World& world, long frame) {
     PlayerController* player = nullptr;
-    for (PlayerController* p : world.FindAll<PlayerController>())
+    for (PlayerController* p : Lookup<PlayerController>(world))
         if (p->IsActive() && !p->GetObject().IsDestroying()) player = p;
     if (!player) {
         if (_down) Lift(world);
