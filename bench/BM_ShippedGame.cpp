@@ -164,4 +164,30 @@ void BM_LevelBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelBuild)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);
 
+// One level giving way to the next as the frame that builds a level does it: the old one switched
+// off and destroyed, the new one made, and the frame stepped (the old one's destruction and the
+// new one's first frame included).
+void BM_LevelSwap(benchmark::State& state) {
+    const std::string path = fmt::format("Levels/Level_{}", state.range(0));
+    bench::ShippedGame game;
+    game.PlayUntil([] { return false; }, 30);
+    auto level = engine::Resources::Load(path);
+    if (!level) {
+        state.SkipWithError("no template");
+        return;
+    }
+    engine::Object* current = engine::Instantiate(game.World(), *level);
+    game.World().Step();
+    for (auto _ : state) {
+        if (current) {
+            current->SetActive(false);
+            current->Destroy();
+        }
+        current = engine::Instantiate(game.World(), *level);
+        game.World().Step();
+    }
+    state.SetLabel(path);
+}
+BENCHMARK(BM_LevelSwap)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);
+
 }  // namespace

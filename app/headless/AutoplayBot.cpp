@@ -38,10 +38,14 @@ T* Live(engine::World& world) {
     return nullptr;
 }
 
-// The first usable button under `root` other than `except`.
+// The first usable button under `root` other than `except`, depth first as
+// GetComponentsInChildren lists them, without making the list.
 engine::Button* UsableButtonUnder(engine::Object& root, const engine::Button* except) {
-    for (engine::Button* b : root.GetComponentsInChildren<engine::Button>(false))
-        if (b != except && Usable(b)) return b;
+    if (!root.ActiveInHierarchy()) return nullptr;
+    for (const auto& c : root.Components())
+        if (auto* b = dynamic_cast<engine::Button*>(c.get()); b && b != except && Usable(b)) return b;
+    for (engine::Object* child : root.GetTransform().Children())
+        if (engine::Button* b = UsableButtonUnder(*child, except)) return b;
     return nullptr;
 }
 

@@ -15,8 +15,7 @@ void Transform::SetLocalRotation(const Quat& q) {
     Touch();
 }
 
-bool Transform::PoseChangedSince(std::uint64_t since) const {
-    if (_poseStamp > since) return true;
+bool Transform::ParentPoseChangedSince(std::uint64_t since) const {
     for (const Object* p = _parent; p; p = p->_transform._parent)
         if (p->_transform._poseStamp > since) return true;
     return false;

@@ -88,7 +88,10 @@ public:
     // parent stamps the transform with a new value of one rising clock. The world pose is as it
     // was at clock value `since` when no transform up the parent chain carries a later stamp.
     static std::uint64_t PoseClock() { return s_poseClock; }
-    bool PoseChangedSince(std::uint64_t since) const;
+    bool PoseChangedSince(std::uint64_t since) const {
+        if (_poseStamp > since) return true;
+        return _parent && ParentPoseChangedSince(since);
+    }
 
 private:
     friend class Object;
@@ -103,6 +106,7 @@ private:
     std::uint64_t _poseStamp = 0;
 
     void Touch() { _poseStamp = ++s_poseClock; }
+    bool ParentPoseChangedSince(std::uint64_t since) const;
     static inline std::uint64_t s_poseClock = 0;
 };
 

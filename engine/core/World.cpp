@@ -548,6 +548,7 @@ void World::DestroyComponentNow(Component* c) {
     c->_destroying = true;
     if (c->_anchor) c->_anchor->target = nullptr;
     _anyDestroyed = true;
+    _componentDestroyedAlone = true;
 }
 
 void World::RemoveDestroyed() {
@@ -563,9 +564,12 @@ void World::RemoveDestroyed() {
     std::erase_if(_destroyQueue, [](Object* o) { return o->_destroyed; });
     for (int slot : _typeListSlots) std::erase_if(_typeLists[static_cast<std::size_t>(slot)].members, dead);
     // Components destroyed on their own leave their object's list; whole objects go together.
-    for (auto& o : _objects) {
-        if (o->_destroyed) continue;
-        std::erase_if(o->_components, [](const std::unique_ptr<Component>& c) { return c->_destroyed; });
+    if (_componentDestroyedAlone) {
+        _componentDestroyedAlone = false;
+        for (auto& o : _objects) {
+            if (o->_destroyed) continue;
+            std::erase_if(o->_components, [](const std::unique_ptr<Component>& c) { return c->_destroyed; });
+        }
     }
     std::erase_if(_objects, [](const std::unique_ptr<Object>& o) { return o->_destroyed; });
 }

@@ -238,6 +238,7 @@ private:
     std::vector<Object*> _destroyScratch;
     std::vector<Component*> _componentDestroyScratch;
     bool _anyDestroyed = false;
+    bool _componentDestroyedAlone = false;  // not with its object: its object's list needs a sweep
     int _sweepHold = 0;
 
     int _activeScene = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -59,6 +60,7 @@ Physics::Physics(World& world) : WorldSystem(world) {
     _proxies.reserve(1024);
     _contacts.reserve(256);
     _current.reserve(256);
+    _merged.reserve(256);
     _events.reserve(256);
     _wide.reserve(64);
     _movedNarrow.reserve(256);
@@ -244,6 +246,10 @@ void Physics::Refresh(Proxy& p) {
 void Physics::ChooseAxis() {
     // The axis along which the boxes spread the most keeps the sweep's windows short, whatever
     // the layout; a switch needs a clear lead, so the order is not resorted back and forth.
+    // Layouts change slowly: looked at every few passes and whenever colliders came or went.
+    if (_proxies.size() == _axisCheckedCount && ++_passesSinceAxisCheck < 16) return;
+    _passesSinceAxisCheck = 0;
+    _axisCheckedCount = _proxies.size();
     float lo[3] = {kInfinity, kInfinity, kInfinity};
     float hi[3] = {-kInfinity, -kInfinity, -kInfinity};
     for (const Proxy& p : _proxies) {
@@ -305,12 +311,15 @@ void Physics::FindOverlaps() {
         if (!_proxies[static_cast<std::size_t>(c.a->_proxy)].moved && !_proxies[static_cast<std::size_t>(c.b->_proxy)].moved)
             _current.push_back(c);
     const std::size_t n = _proxies.size();
+    const std::size_t kept = _current.size();
     double extentSum = 0;
     std::size_t finite = 0;
     for (const Proxy& p : _proxies) {
-        if (!(p.lo.x <= p.hi.x)) continue;
-        extentSum += p.hi[axis] - p.lo[axis];
-        ++finite;
+        const float extent = p.hi[axis] - p.lo[axis];
+        if (extent >= 0) {
+            extentSum += extent;
+            ++finite;
+        }
     }
     const float wide = finite ? std::max(4.0f * static_cast<float>(extentSum / static_cast<double>(finite)), 1e-3f) : 0.0f;
     _wide.clear();
@@ -347,8 +356,15 @@ void Physics::FindOverlaps() {
         }
     }
     _retestAll = false;
-    for (Proxy& p : _proxies) p.moved = false;
-    std::sort(_current.begin(), _current.end());
+    for (std::size_t i : _movedNarrow) _proxies[i].moved = false;
+    for (std::size_t i : _wide) _proxies[i].moved = false;
+    // The kept pairs are in order already: sort the new ones and merge.
+    const auto firstNew = _current.begin() + static_cast<std::ptrdiff_t>(kept);
+    if (firstNew == _current.end()) return;
+    std::sort(firstNew, _current.end());
+    _merged.clear();
+    std::merge(_current.begin(), firstNew, firstNew, _current.end(), std::back_inserter(_merged));
+    _current.swap(_merged);
 }
 
 void Physics::Dispatch() {

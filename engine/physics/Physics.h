@@ -111,6 +111,8 @@ private:
 
     std::vector<Proxy> _proxies;  // sorted by the low bound along _axis after each pass
     int _axis = 2;                // the sweep axis: z, the run direction, until the layout says otherwise
+    std::size_t _axisCheckedCount = 0;
+    int _passesSinceAxisCheck = 0;
     std::vector<std::size_t> _wide;
     std::vector<std::size_t> _movedNarrow;
     std::size_t _colliderCount = 0;
@@ -118,6 +120,7 @@ private:
     std::vector<Rigidbody*> _bodies;
     std::vector<Pair> _contacts;  // overlapping pairs as of the last pass, sorted
     std::vector<Pair> _current;
+    std::vector<Pair> _merged;
     std::vector<PendingEvent> _events;
     bool _retestAll = false;  // the layer matrix changed: every pair is tested afresh
     bool _running = false;
