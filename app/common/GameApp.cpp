@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/common/DebugCommandRunner.h"
+#include "app/common/QuitSignals.h"
 #include "app/desktop/Desktop.h"
 #include "app/headless/AutoplayBot.h"
 #include "app/headless/EventTrace.h"
@@ -14,7 +16,6 @@
 #include "engine/prefs/UserDataFolder.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/Analytics.h"
-#include "engine/services/DebugConsole.h"
 #include "engine/types/EngineTypes.h"
 #include "game/types/GameTypes.h"
 
@@ -25,6 +26,8 @@ constexpr long kDefaultHeadlessFrames = 600;
 }
 
 int RunGame(const Options& options) {
+    // From the very start: a signal during loading quits at the first frame, with the save.
+    QuitSignals::Install();
     engine::RegisterEngineTypes();
     RegisterGameTypes();
 
@@ -66,11 +69,9 @@ int RunGame(const Options& options) {
         std::fprintf(stderr, "monling-run: the scene %s could not be loaded (see the errors above)\n", scene.c_str());
         return 1;
     }
-    for (const std::string& command : options.debugCommands) {
-        const auto result = world.GetSystem<engine::DebugConsole>().Run(command);
-        std::fprintf(result.ok ? stdout : stderr, "debug %s: %s\n", command.c_str(), result.message.c_str());
-        if (!result.ok) return 1;
-    }
+    auto& debug = world.GetSystem<DebugCommandRunner>();
+    debug.SetCommands(options.debugCommands);
+    if (!debug.RunAtStart()) return 1;
 
     // Without a script, a bot plays the levels as a player would (app/headless/AutoplayBot.h),
     // in headless runs and on the way to a screenshot.
@@ -79,18 +80,22 @@ int RunGame(const Options& options) {
         if (input) input->Feed(world);
         else bot.Feed(world);
     };
-    if (!options.screenshot.empty()) return RunScreenshot(world, options.screenshot, options.frames.value_or(1), feed);
-    if (!options.headless && !input && CanOpenWindow()) {
+    int code = 0;
+    if (!options.screenshot.empty()) {
+        code = RunScreenshot(world, options.screenshot, options.frames.value_or(1), feed);
+    } else if (!options.headless && !input && CanOpenWindow()) {
         DesktopOptions d;
         d.windowWidth = options.windowWidth;
         d.windowHeight = options.windowHeight;
         d.frames = options.frames;
-        return RunDesktop(world, d);
+        code = RunDesktop(world, d);
+    } else {
+        HeadlessRunner runner(options);
+        const RunSummary summary = runner.Run(world, options.frames.value_or(kDefaultHeadlessFrames), feed);
+        std::printf("%s\n", HeadlessRunner::FormatSummary(summary, input ? "" : " by the autoplay bot").c_str());
     }
-    HeadlessRunner runner(options);
-    const RunSummary summary = runner.Run(world, options.frames.value_or(kDefaultHeadlessFrames), feed);
-    std::printf("%s\n", HeadlessRunner::FormatSummary(summary, input ? "" : " by the autoplay bot").c_str());
-    return 0;
+    if (!debug.Finish()) return 1;
+    return code;
 }
 
 }  // namespace app
