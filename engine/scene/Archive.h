@@ -215,9 +215,13 @@ public:
         _outNode = savedNode;
         _path = std::move(saved);
     }
-    // Copies `source` into `record` (copying archives only).
+    // Copies `source` into `record` (copying archives only). With `node`, the data `source` was
+    // read from: only the fields it gives are copied, as reading it again would set only those.
     template <class T>
-    void CloneRecord(T& record, const T& source);
+    void CloneRecord(T& record, const T& source, const OrderedJson* node);
+    // The data of the record the next CloneRecord through a type-erased caller copies (null: all).
+    void SetCloneNode(const OrderedJson* node) { _cloneNode = node; }
+    const OrderedJson* CloneNode() const { return _cloneNode; }
 
     // Fails at the given JSON path.
     void FailAt(std::string path, std::string_view message) {
@@ -269,7 +273,7 @@ private:
     template <class T>
     void Write(OrderedJson& j, T& v);
     template <class T>
-    void Clone(T& v, const T& source);
+    void Clone(T& v, const T& source, const OrderedJson* node);
     template <class T>
     static bool ApplyRef(void* slot, const RefTarget& t);
     void CloneFloat(float& v, float source);
@@ -312,7 +316,9 @@ private:
         char* to;
         const char* from;
         std::size_t size;
+        const OrderedJson* node;  // the source's data, or null: every field
     };
+    const OrderedJson* _cloneNode = nullptr;
     bool _cloning = false;
     bool _cloneFromLive = false;
     CloneRefs* _cloneRefs = nullptr;
@@ -327,10 +333,16 @@ void Archive::Field(std::string_view key, T& value) {
         if (Failed() || _cloneFrames.empty()) return;
         // The field sits at the same place in the source as in the record being filled.
         const CloneFrame& f = _cloneFrames.back();
+        const OrderedJson* node = nullptr;
+        if (f.node) {
+            auto it = f.node->find(key);
+            if (it == f.node->end()) return;  // not given: the code default stays
+            node = &*it;
+        }
         const char* at = reinterpret_cast<const char*>(&value);
         if (at < f.to || at + sizeof(T) > f.to + f.size)
             return Fail(fmt::format("{}: a field that is not a member of its record can't be copied", key));
-        Clone(value, *reinterpret_cast<const T*>(f.from + (at - f.to)));
+        Clone(value, *reinterpret_cast<const T*>(f.from + (at - f.to)), node);
         return;
     }
     if (Failed() || _frames.empty()) return;
@@ -704,12 +716,13 @@ void Archive::Write(OrderedJson& j, T& v) {
 }
 
 template <class T>
-void Archive::CloneRecord(T& record, const T& source) {
+void Archive::CloneRecord(T& record, const T& source, const OrderedJson* node) {
     if (!_cloning || Failed()) return;
     if constexpr (ArchiveAccess::HasBeforeSave<T>)
         if (_cloneFromLive) ArchiveAccess::BeforeSave(const_cast<T&>(source));
     if constexpr (ArchiveAccess::HasFields<T>) {
-        _cloneFrames.push_back(CloneFrame{reinterpret_cast<char*>(&record), reinterpret_cast<const char*>(&source), sizeof(T)});
+        _cloneFrames.push_back(
+            CloneFrame{reinterpret_cast<char*>(&record), reinterpret_cast<const char*>(&source), sizeof(T), node});
         ArchiveAccess::Fields(record, *this);
         _cloneFrames.pop_back();
     }
@@ -738,7 +751,7 @@ bool Archive::ApplyRef(void* slotAddress, const RefTarget& t) {
 }
 
 template <class T>
-void Archive::Clone(T& v, const T& src) {
+void Archive::Clone(T& v, const T& src, const OrderedJson* node) {
     if (Failed()) return;
     if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T> || std::is_same_v<T, std::string> || std::is_enum_v<T> ||
                   std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Vec4> ||
@@ -773,7 +786,8 @@ void Archive::Clone(T& v, const T& src) {
         } else {
             T out;
             out.resize(src.size());
-            for (std::size_t i = 0; i < src.size() && !Failed(); ++i) Clone(out[i], src[i]);
+            const bool elements = node && node->is_array() && node->size() == src.size();
+            for (std::size_t i = 0; i < src.size() && !Failed(); ++i) Clone(out[i], src[i], elements ? &(*node)[i] : nullptr);
             if (Failed()) return;
             // Queued callbacks and reference slots hold addresses inside `out`: swap the buffer.
             v.swap(out);
@@ -784,7 +798,7 @@ void Archive::Clone(T& v, const T& src) {
             return;
         }
         if (!v) v.emplace();
-        Clone(*v, *src);
+        Clone(*v, *src, node);
     } else if constexpr (detail::IsRef<T>::value) {
         using Target = std::remove_cvref_t<decltype(*v.Get())>;
         Target* target = src.Get();
@@ -807,13 +821,20 @@ void Archive::Clone(T& v, const T& src) {
                                     FullTypeName<Base>()));
         T made;
         kind->create(&made);
+        static const OrderedJson kNoFields = OrderedJson::object();
+        const OrderedJson* fields = nullptr;
+        if (node && node->is_object()) {
+            auto it = node->find("fields");
+            fields = it == node->end() ? &kNoFields : &*it;
+        }
+        _cloneNode = fields;
         kind->clone(*this, made.get(), src.get());
         if (Failed()) return;
         v = std::move(made);
     } else if constexpr (detail::NamedReference<T>) {
         v.SetName(std::string(src.Name()));
     } else if constexpr (ArchiveAccess::HasFields<T>) {
-        CloneRecord(v, src);
+        CloneRecord(v, src, node);
     } else {
         static_assert(sizeof(T) == 0, "this type can't be a stored field: give it a Fields function");
     }

@@ -63,7 +63,8 @@ void ComponentRegistry::Register() {
         }
     };
     e.clone = [](Archive& ar, Component& c, const Component& source) {
-        if constexpr (ArchiveAccess::HasFields<T>) ar.CloneRecord(static_cast<T&>(c), static_cast<const T&>(source));
+        if constexpr (ArchiveAccess::HasFields<T>)
+            ar.CloneRecord(static_cast<T&>(c), static_cast<const T&>(source), ar.CloneNode());
     };
     Add(std::move(e));
 }

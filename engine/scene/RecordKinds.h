@@ -40,7 +40,7 @@ void RecordKinds::Register(std::string name) {
     k.fields = [](Archive& ar, void* base) { ar.Record(*static_cast<Derived*>(static_cast<Base*>(base))); };
     k.clone = [](Archive& ar, void* base, const void* sourceBase) {
         ar.CloneRecord(*static_cast<Derived*>(static_cast<Base*>(base)),
-                       *static_cast<const Derived*>(static_cast<const Base*>(sourceBase)));
+                       *static_cast<const Derived*>(static_cast<const Base*>(sourceBase)), ar.CloneNode());
     };
     Add(std::type_index(typeid(Base)), std::move(k));
 }

@@ -125,8 +125,8 @@ void SceneBuilder::ParseComponent(const OrderedJson& j, const std::string& path,
     pc.raw = pc.instance.get();
     static const OrderedJson kNoFields = OrderedJson::object();
     auto fields = j.find("fields");
-    _archive.At(fields == j.end() ? kNoFields : *fields, Join(path, "fields"),
-                [&] { entry->fields(_archive, *pc.instance); });
+    pc.fields = fields == j.end() ? &kNoFields : &*fields;
+    _archive.At(*pc.fields, Join(path, "fields"), [&] { entry->fields(_archive, *pc.instance); });
     if (_archive.Failed()) return;
 
     Node& n = _nodes[static_cast<std::size_t>(nodeIndex)];
@@ -299,6 +299,7 @@ std::vector<Object*> SceneBuilder::BuildCopy(World& world, Object* parent, const
                 pc.entry = planned.entry;
                 pc.enabled = planned.enabled;
                 pc.instance = planned.entry->create();
+                archive.SetCloneNode(planned.fields);
                 planned.entry->clone(archive, *pc.instance, *planned.raw);
                 if (archive.Failed()) {
                     error = archive.Error();
@@ -365,6 +366,7 @@ Object* SceneBuilder::CopyLive(Object& original, Object* parent, const std::opti
                 pc.entry = entry;
                 pc.enabled = c->Enabled();
                 pc.instance = entry->create();
+                archive.SetCloneNode(nullptr);
                 entry->clone(archive, *pc.instance, *c);
                 if (archive.Failed()) {
                     error = archive.Error();

@@ -58,6 +58,7 @@ private:
         std::unique_ptr<Component> instance;
         Component* raw = nullptr;
         bool enabled = true;
+        const OrderedJson* fields = nullptr;  // the data read, kept with the plan's template
     };
     struct Node {
         std::string name = "Object";
