@@ -1,8 +1,10 @@
 #include "app/common/GameApp.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "app/common/DebugCommandRunner.h"
+#include "app/common/FrameStats.h"
 #include "app/common/QuitSignals.h"
 #include "app/desktop/Desktop.h"
 #include "app/headless/AutoplayBot.h"
@@ -28,6 +30,10 @@ constexpr long kDefaultHeadlessFrames = 600;
 int RunGame(const Options& options) {
     // From the very start: a signal during loading quits at the first frame, with the save.
     QuitSignals::Install();
+    std::optional<FrameStats> stats;
+    if (options.stats) stats.emplace();
+    FrameStats* timing = stats ? &*stats : nullptr;
+
     engine::RegisterEngineTypes();
     RegisterGameTypes();
 
@@ -82,18 +88,31 @@ int RunGame(const Options& options) {
     };
     int code = 0;
     if (!options.screenshot.empty()) {
-        code = RunScreenshot(world, options.screenshot, options.frames.value_or(1), feed);
+        code = RunScreenshot(world, options.screenshot, options.frames.value_or(1), feed, timing);
     } else if (!options.headless && !input && CanOpenWindow()) {
         DesktopOptions d;
         d.windowWidth = options.windowWidth;
         d.windowHeight = options.windowHeight;
         d.frames = options.frames;
+        d.stats = timing;
+        code = RunDesktop(world, d);
+    } else if (timing && !options.headless && OffscreenDriverAsked()) {
+        // Timing the window with no display: it runs hidden, every frame drawn, played by the bot.
+        DesktopOptions d;
+        d.windowWidth = options.windowWidth;
+        d.windowHeight = options.windowHeight;
+        d.frames = options.frames.value_or(kDefaultHeadlessFrames);
+        d.offscreen = true;
+        d.beforeFrame = feed;
+        d.stats = timing;
         code = RunDesktop(world, d);
     } else {
         HeadlessRunner runner(options);
+        runner.SetStats(timing);
         const RunSummary summary = runner.Run(world, options.frames.value_or(kDefaultHeadlessFrames), feed);
         std::printf("%s\n", HeadlessRunner::FormatSummary(summary, input ? "" : " by the autoplay bot").c_str());
     }
+    if (timing) std::printf("%s\n", timing->Format().c_str());
     if (!debug.Finish()) return 1;
     return code;
 }

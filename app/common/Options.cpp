@@ -60,6 +60,7 @@ std::string UsageText() {
            "  --trace FILE        write the game-wide events as JSON lines\n"
            "  --debug [F:]CMD     run a debug console option, \"Category/Name\" or \"Category/Name=value\",\n"
            "                      after the scene loads or, with F:, in frame F (from 1)\n"
+           "  --stats             print the frame count and simulation and render times per frame at exit\n"
            "  --help              show this text\n"
            "  --version           show the version\n";
 }
@@ -83,6 +84,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--stats") {
+            o.stats = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

@@ -31,6 +31,7 @@ struct Options {
     std::string input;  // JSON list of scripted pointer events (headless)
     std::string trace;  // JSON lines of the game-wide events
     std::vector<DebugCommand> debugCommands;  // in the order given
+    bool stats = false;  // print frame time figures at exit
 };
 
 struct ParseResult {
