@@ -20,15 +20,19 @@ public:
 
 // A long track: 1,950 still colliders (gates, coins, blocks) over 1,000 units of z and 50 moving
 // ones (bullets and enemies) sweeping along it.
+// With `alongX`, the same colliders stand in a row along x instead (a layout no sweep on one axis
+// may turn quadratic).
 struct Track {
     engine::World world;
     std::vector<engine::Object*> moving;
+    bool alongX;
 
-    Track() {
+    explicit Track(bool alongX = false) : alongX(alongX) {
         engine::Random random(11);
         for (int i = 0; i < 1950; ++i) {
             engine::Object* o = world.CreateObject("Still");
-            o->GetTransform().SetPosition({random.Range(-4.0f, 4.0f), 0.5f, i * 0.5f});
+            const float side = random.Range(-4.0f, 4.0f);
+            o->GetTransform().SetPosition(alongX ? engine::Vec3(i * 0.5f, 0.5f, side) : engine::Vec3(side, 0.5f, i * 0.5f));
             if (i % 4 == 0) {
                 o->GetTransform().SetLocalRotation(engine::math::Euler(0, random.Range(0.0f, 90.0f), 0));
                 o->AddComponent<engine::BoxCollider>()->SetSize({1.5f, 1, 0.3f});
@@ -40,7 +44,9 @@ struct Track {
         }
         for (int i = 0; i < 50; ++i) {
             engine::Object* o = world.CreateObject("Moving");
-            o->GetTransform().SetPosition({random.Range(-4.0f, 4.0f), 0.5f, random.Range(0.0f, 950.0f)});
+            const float side = random.Range(-4.0f, 4.0f);
+            const float along = random.Range(0.0f, 950.0f);
+            o->GetTransform().SetPosition(alongX ? engine::Vec3(along, 0.5f, side) : engine::Vec3(side, 0.5f, along));
             o->AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
             o->AddComponent<Counter>();
             moving.push_back(o);
@@ -52,8 +58,9 @@ struct Track {
         for (engine::Object* o : moving) {
             engine::Transform& t = o->GetTransform();
             engine::Vec3 p = t.Position();
-            p.z += 0.4f;
-            if (p.z > 975) p.z = 0;
+            float& along = alongX ? p.x : p.z;
+            along += 0.4f;
+            if (along > 975) along = 0;
             t.SetPosition(p);
         }
     }
@@ -68,6 +75,16 @@ void BM_PhysicsTrackFrame(benchmark::State& state) {
     state.SetLabel("2000 colliders, 50 moving, one frame");
 }
 BENCHMARK(BM_PhysicsTrackFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PhysicsRowFrame(benchmark::State& state) {
+    Track track(true);
+    for (auto _ : state) {
+        track.Advance();
+        track.world.Step();
+    }
+    state.SetLabel("the same 2000 in a row along x, one frame");
+}
+BENCHMARK(BM_PhysicsRowFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_PhysicsTrackRaycast(benchmark::State& state) {
     Track track;

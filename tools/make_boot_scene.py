@@ -286,19 +286,30 @@ def monling(tier):
     ], tag="Vimble")
 
 
+# Copies made up front: each tag's peak over the shipped levels as the autoplay bot plays them
+# (levels 1 to 8, every template and the first two again), measured as the copies the pool had to
+# add when it started smaller, and rounded up. Sized so, the pool never grows (and so never trims)
+# in play: no bullet or effect is built in the middle of a run. The character's weapons share the
+# largest bullet figure, as later tiers shoot faster.
+POOL_SIZES = {
+    "PlayerBullet": 24, "Bullet": 40, "EnemyBullet": 6, "Coin": 16, "CoinCollectVFX": 64, "DropCoinVFX": 16,
+    "Explosion": 92, "UpgradedVFX": 2, "GateHitVFX": 96,
+}
+MONLING_POOL_SIZES = {1: 14, 2: 8, 3: 6, 4: 2}
+
 POOLS = [
     # (tag, template, copies made up front; the pool grows when all are busy). "PlayerBullet" is
     # the creatures' shot; the character's weapons fire their own (BULLETS).
-    ("PlayerBullet", "Pool/PlayerBullet", 24),
-    *[(tag, "Pool/" + tag, 16) for tag in BULLETS],
-    ("EnemyBullet", "Pool/EnemyBullet", 6),
-    ("Coin", "Pool/Coin", 12),
-    ("CoinCollectVFX", "Pool/CoinCollectVFX", 8),
-    ("DropCoinVFX", "Pool/DropCoinVFX", 6),
-    ("Explosion", "Pool/Explosion", 12),
-    ("UpgradedVFX", "Pool/UpgradedVFX", 2),
-    ("GateHitVFX", "Pool/GateHitVFX", 6),
-] + [("Tier%dMonling" % t, "Monlings/Tier%dMonling" % t, 4 if t == 1 else 1) for t in range(1, 22)]
+    ("PlayerBullet", "Pool/PlayerBullet", POOL_SIZES["PlayerBullet"]),
+    *[(tag, "Pool/" + tag, POOL_SIZES["Bullet"]) for tag in BULLETS],
+    ("EnemyBullet", "Pool/EnemyBullet", POOL_SIZES["EnemyBullet"]),
+    ("Coin", "Pool/Coin", POOL_SIZES["Coin"]),
+    ("CoinCollectVFX", "Pool/CoinCollectVFX", POOL_SIZES["CoinCollectVFX"]),
+    ("DropCoinVFX", "Pool/DropCoinVFX", POOL_SIZES["DropCoinVFX"]),
+    ("Explosion", "Pool/Explosion", POOL_SIZES["Explosion"]),
+    ("UpgradedVFX", "Pool/UpgradedVFX", POOL_SIZES["UpgradedVFX"]),
+    ("GateHitVFX", "Pool/GateHitVFX", POOL_SIZES["GateHitVFX"]),
+] + [("Tier%dMonling" % t, "Monlings/Tier%dMonling" % t, MONLING_POOL_SIZES.get(t, 1)) for t in range(1, 22)]
 
 
 def object_pool():

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/headless/WorldLookup.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Button.h"
@@ -32,15 +33,19 @@ bool Usable(const engine::Button* b) {
 
 template <class T>
 T* Live(engine::World& world) {
-    for (T* t : world.FindAll<T>(true))
+    for (T* t : Lookup<T>(world, true))
         if (!t->GetObject().IsDestroying()) return t;
     return nullptr;
 }
 
-// The first usable button under `root` other than `except`.
+// The first usable button under `root` other than `except`, depth first as
+// GetComponentsInChildren lists them, without making the list.
 engine::Button* UsableButtonUnder(engine::Object& root, const engine::Button* except) {
-    for (engine::Button* b : root.GetComponentsInChildren<engine::Button>(false))
-        if (b != except && Usable(b)) return b;
+    if (!root.ActiveInHierarchy()) return nullptr;
+    for (const auto& c : root.Components())
+        if (auto* b = dynamic_cast<engine::Button*>(c.get()); b && b != except && Usable(b)) return b;
+    for (engine::Object* child : root.GetTransform().Children())
+        if (engine::Button* b = UsableButtonUnder(*child, except)) return b;
     return nullptr;
 }
 
@@ -124,7 +129,7 @@ void AutoplayBot::PressButton(engine::World& world, engine::Button& button, bool
 
 void AutoplayBot::Steer(engine::World& world, long frame) {
     PlayerController* player = nullptr;
-    for (PlayerController* p : world.FindAll<PlayerController>())
+    for (PlayerController* p : Lookup<PlayerController>(world))
         if (p->IsActive() && !p->GetObject().IsDestroying()) player = p;
     if (!player) {
         if (_down) Lift(world);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string_view>
 
+#include "app/headless/WorldLookup.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/creatures/CatchorbLockBehavior.h"
@@ -101,7 +102,7 @@ SteeringPlanner::Plan SteeringPlanner::Choose(engine::World& world, const Player
     auto shotSeconds = [&](float ahead, float shortOf) {
         return speed > 0 ? std::max(0.0f, std::min(ahead, range) - shortOf) / speed : 0.0f;
     };
-    const auto gates = world.FindAll<GateController>();
+    const auto& gates = Lookup<GateController>(world);
     float rowZ = std::numeric_limits<float>::max();
     for (const GateController* gate : gates) {
         if (!Live(*gate) || gate->IsDead()) continue;
@@ -126,15 +127,15 @@ SteeringPlanner::Plan SteeringPlanner::Choose(engine::World& world, const Player
     }
     if (bestGate) consider(bestGate->GetTransform().Position().z, bestGate->GetTransform().Position().x, "gate");
 
-    for (const CatchorbLockBehavior* lock : world.FindAll<CatchorbLockBehavior>())
+    for (const CatchorbLockBehavior* lock : Lookup<CatchorbLockBehavior>(world))
         if (Live(*lock) && !lock->IsDead())
             consider(lock->GetTransform().Position().z, lock->GetTransform().Position().x - shotDx, "lock");
-    for (const CollectableCatchorbBehavior* orb : world.FindAll<CollectableCatchorbBehavior>())
+    for (const CollectableCatchorbBehavior* orb : Lookup<CollectableCatchorbBehavior>(world))
         if (Live(*orb) && orb->GetIsActive())
             consider(orb->GetTransform().Position().z, orb->GetTransform().Position().x, "orb");
 
     // Obstacles, enemies and blockers: every kind knocks back; enemies far enough ahead are shot at.
-    for (const ObstacleBehaviour* o : world.FindAll<ObstacleBehaviour>()) {
+    for (const ObstacleBehaviour* o : Lookup<ObstacleBehaviour>(world)) {
         if (!Live(*o)) continue;
         const engine::Vec3 p = o->GetTransform().Position();
         const float ahead = p.z - at.z;
@@ -148,11 +149,11 @@ SteeringPlanner::Plan SteeringPlanner::Choose(engine::World& world, const Player
             avoid(*o, hazardAhead, kKnockBackCost);
         }
     }
-    for (const EnemyBulletController* bullet : world.FindAll<EnemyBulletController>())
+    for (const EnemyBulletController* bullet : Lookup<EnemyBulletController>(world))
         if (Live(*bullet) && bullet->IsActive()) avoid(*bullet, kBulletAhead, kLossCost);
 
     if (std::string_view(plan.goal) == "none") {
-        for (const CollectableCoinController* coin : world.FindAll<CollectableCoinController>()) {
+        for (const CollectableCoinController* coin : Lookup<CollectableCoinController>(world)) {
             if (!Live(*coin)) continue;
             const engine::Vec3 c = coin->GetTransform().Position();
             if (c.z - at.z <= kCoinLookAhead) consider(c.z, c.x, "coin");

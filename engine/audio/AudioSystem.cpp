@@ -2,6 +2,9 @@
 
 #include "engine/audio/NullAudioBackend.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "monling/DataDir.h"
@@ -48,9 +51,9 @@ bool AudioSystem::IsSafeClipName(std::string_view name) {
 }
 
 std::shared_ptr<const AudioClip> AudioSystem::LoadClip(std::string_view name) {
+    if (auto it = _clips.find(name); it != _clips.end()) return it->second;
+    if (_failed.find(name) != _failed.end()) return nullptr;
     const std::string key(name);
-    if (auto it = _clips.find(key); it != _clips.end()) return it->second;
-    if (_failed.contains(key)) return nullptr;
     _failed[key] = true;
     if (!IsSafeClipName(name)) {
         Log::Warning(fmt::format("Audio clip name '{}' is not a plain name inside {}", key, _folder.string()));
@@ -67,6 +70,16 @@ std::shared_ptr<const AudioClip> AudioSystem::LoadClip(std::string_view name) {
         Log::Warning(fmt::format("Audio clip '{}' not loaded: {}", key, e.what()));
         return nullptr;
     }
+}
+
+void AudioSystem::LoadAllClips() {
+    std::error_code ec;
+    std::vector<std::string> names;
+    for (std::filesystem::directory_iterator it(_folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && it->path().extension() == ".wav") names.push_back(it->path().stem().string());
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+        if (auto clip = LoadClip(name)) Prepare(clip);
 }
 
 void AudioSystem::RegisterClip(std::shared_ptr<const AudioClip> clip) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <map>
 #include <unordered_map>
 
 #include "engine/audio/AudioBackend.h"
@@ -37,6 +38,9 @@ public:
     // The clip, loaded once; null (with a warning naming the file and the fault) when it is
     // missing or damaged or the name is not a plain relative name.
     std::shared_ptr<const AudioClip> LoadClip(std::string_view name);
+    // Reads every clip of the clip folder now (at start-up), so that no frame waits for the disk
+    // when a sound first plays; the backend prepares them too.
+    void LoadAllClips();
     // A clip made in code, found by its name afterwards.
     void RegisterClip(std::shared_ptr<const AudioClip> clip);
 
@@ -50,13 +54,14 @@ private:
     std::unique_ptr<AudioBackend> _backend;
     std::filesystem::path _folder;
     std::uint32_t _generation = 1;
-    std::unordered_map<std::string, std::shared_ptr<const AudioClip>> _clips;
+    // Looked up by the caller's view of the name: a lookup makes no string.
+    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> _clips;
     struct Prepared {
         std::weak_ptr<const AudioClip> clip;
         bool ok = false;
     };
     std::unordered_map<const AudioClip*, Prepared> _prepared;
-    std::unordered_map<std::string, bool> _failed;  // warned once per name
+    std::map<std::string, bool, std::less<>> _failed;  // warned once per name
 };
 
 }  // namespace engine

@@ -2,6 +2,11 @@
 
 namespace engine::detail {
 
+int NextLookupSlot() {
+    static int next = 0;
+    return next++;
+}
+
 std::string DottedTypeName(std::string_view s) {
     // GCC and Clang: "... RawTypeName() [with T = Ns::Foo; ...]" or "[T = Ns::Foo]".
     auto at = s.find("T = ");

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -31,6 +32,9 @@ struct ComponentType {
     std::string shortName;
     int executionOrder = 0;
     std::uint32_t hooks = 0;
+    // Whether the type is a match for each type the worlds' lookups have asked for (by lookup
+    // slot): -1 not known yet, 0 no, 1 yes. A property of the two types, so every world shares it.
+    mutable std::vector<signed char> lookupMatches;
 };
 
 namespace detail {
@@ -41,6 +45,14 @@ constexpr std::string_view RawTypeName() {
 }
 
 std::string DottedTypeName(std::string_view prettyFunction);
+
+// A process-wide number for each type that World::FindAll/FindFirst is asked for.
+int NextLookupSlot();
+template <class T>
+int LookupSlot() {
+    static const int slot = NextLookupSlot();
+    return slot;
+}
 
 template <class T>
 concept HasExecutionOrder = requires { T::ExecutionOrder; };

@@ -76,6 +76,7 @@ Component* Object::AddComponentInstance(std::unique_ptr<Component> component, co
     c->_anchor = detail::Anchor::Acquire(c, true);
     c->_serial = _world->_nextSerial++;
     _components.push_back(std::move(component));
+    _world->AddToTypeLists(c);
     _world->RegisterComponent(c);
     return c;
 }

@@ -2,6 +2,41 @@
 
 namespace engine {
 
+namespace detail {
+namespace {
+// Size classes of 64 bytes up to 4 KiB; larger frames go to the heap as they are.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameClasses = 64;
+struct FreeFrame {
+    FreeFrame* next;
+};
+FreeFrame* g_freeFrames[kFrameClasses] = {};
+std::size_t FrameClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+}  // namespace
+
+void* AllocateRoutineFrame(std::size_t size) {
+    const std::size_t c = FrameClass(size);
+    if (c >= kFrameClasses) return ::operator new(size);
+    if (FreeFrame* f = g_freeFrames[c]) {
+        g_freeFrames[c] = f->next;
+        return f;
+    }
+    return ::operator new(c * kFrameStep);
+}
+
+void FreeRoutineFrame(void* frame, std::size_t size) noexcept {
+    if (!frame) return;
+    const std::size_t c = FrameClass(size);
+    if (c >= kFrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* f = static_cast<FreeFrame*>(frame);
+    f->next = g_freeFrames[c];
+    g_freeFrames[c] = f;
+}
+}  // namespace detail
+
 bool Routine::MoveNext() {
     if (!_h || _h.done()) return false;
     _h.resume();

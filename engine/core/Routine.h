@@ -88,9 +88,20 @@ inline Wait WaitWhile(std::function<bool()> condition) { return Wait::Until(std:
 // named local first (`auto w = WaitUntil([self] {...}); co_yield std::move(w);`): GCC 12 destroys
 // a capturing lambda twice when it is a temporary of the co_yield expression itself. It carries a
 // stable name: the declaring class and the function, taken from the coroutine's own signature.
+namespace detail {
+// Coroutine frames of routines come from here: a frame given back is kept for the next routine of
+// its size class, so routines started and finished frame after frame make no heap allocation once
+// the peak has been reached. Main thread only, as routines are.
+void* AllocateRoutineFrame(std::size_t size);
+void FreeRoutineFrame(void* frame, std::size_t size) noexcept;
+}  // namespace detail
+
 class Routine {
 public:
     struct promise_type {
+        static void* operator new(std::size_t size) { return detail::AllocateRoutineFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { detail::FreeRoutineFrame(frame, size); }
+
         explicit promise_type(std::source_location where = std::source_location::current())
             : signature(where.function_name()) {}
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }

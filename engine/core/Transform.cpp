@@ -12,6 +12,13 @@ namespace engine {
 void Transform::SetLocalRotation(const Quat& q) {
     const float len = glm::length(q);
     _localRotation = len > 1e-12f ? q / len : math::Identity();
+    Touch();
+}
+
+bool Transform::ParentPoseChangedSince(std::uint64_t since) const {
+    for (const Object* p = _parent; p; p = p->_transform._parent)
+        if (p->_transform._poseStamp > since) return true;
+    return false;
 }
 
 Mat4 Transform::LocalMatrix() const {
@@ -37,9 +44,11 @@ Vec3 Transform::Position() const {
 void Transform::SetPosition(const Vec3& p) {
     if (!_parent) {
         _localPosition = p;
+        Touch();
         return;
     }
     _localPosition = Vec3(_parent->_transform.WorldToLocalMatrix() * Vec4(p, 1.0f));
+    Touch();
 }
 
 Quat Transform::Rotation() const {
@@ -115,6 +124,7 @@ void Transform::SetParent(Object* parent, bool keepWorldPose) {
 
     world.DetachFromParent(_owner);
     _parent = parent;
+    Touch();
     if (parent) {
         parent->_transform._children.push_back(_owner);
         _owner->_sceneId = parent->SceneId();
@@ -130,6 +140,7 @@ void Transform::SetParent(Object* parent, bool keepWorldPose) {
         const Vec3 ps = parent ? parent->_transform.LossyScale() : Vec3(1);
         _localScale = Vec3(ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
                            ps.z != 0 ? worldScale.z / ps.z : 0);
+        Touch();
     }
 
     const bool nowActive = _owner->ActiveInHierarchy();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,13 +23,19 @@ public:
     Object& GetObject() const { return *_owner; }
 
     Vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vec3& p) { _localPosition = p; }
+    void SetLocalPosition(const Vec3& p) {
+        _localPosition = p;
+        Touch();
+    }
     Quat LocalRotation() const { return _localRotation; }
     void SetLocalRotation(const Quat& q);
     Vec3 LocalEulerAngles() const { return math::ToEuler(_localRotation); }
     void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(math::Euler(degrees)); }
     Vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(const Vec3& s) { _localScale = s; }
+    void SetLocalScale(const Vec3& s) {
+        _localScale = s;
+        Touch();
+    }
 
     Vec3 Position() const;
     void SetPosition(const Vec3& p);
@@ -77,6 +84,15 @@ public:
     // A descendant by name path ("Body/Hand"); null when there is none.
     Transform* Find(std::string_view path) const;
 
+    // Change tracking for whoever caches world poses: every change of a local value or of the
+    // parent stamps the transform with a new value of one rising clock. The world pose is as it
+    // was at clock value `since` when no transform up the parent chain carries a later stamp.
+    static std::uint64_t PoseClock() { return s_poseClock; }
+    bool PoseChangedSince(std::uint64_t since) const {
+        if (_poseStamp > since) return true;
+        return _parent && ParentPoseChangedSince(since);
+    }
+
 private:
     friend class Object;
     friend class World;
@@ -87,6 +103,11 @@ private:
     Vec3 _localPosition{0};
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1};
+    std::uint64_t _poseStamp = 0;
+
+    void Touch() { _poseStamp = ++s_poseClock; }
+    bool ParentPoseChangedSince(std::uint64_t since) const;
+    static inline std::uint64_t s_poseClock = 0;
 };
 
 }  // namespace engine

@@ -107,6 +107,7 @@ Object* World::CreateObject(std::string name, Object* parent) {
     }
     if (parent) {
         raw->_transform._parent = parent;
+        raw->_transform.Touch();
         raw->_activeInHierarchy = parent->_activeInHierarchy;
         raw->_sceneId = parent->SceneId();
         parent->_transform._children.push_back(raw);
@@ -155,6 +156,47 @@ Object* World::Find(std::string_view nameOrPath) const {
     for (const auto& o : _objects)
         if (!o->_destroyed && o->ActiveInHierarchy() && o->Name() == nameOrPath) return o.get();
     return nullptr;
+}
+
+// --- lookups by type ------------------------------------------------------------------------
+
+namespace {
+// The order FindAll returns: objects by creation, then a component's place on its object (its
+// serial, since components are only ever appended).
+bool LookupBefore(const Component* a, const Component* b) {
+    const int ao = a->GetObject().InstanceId();
+    const int bo = b->GetObject().InstanceId();
+    return ao != bo ? ao < bo : a->CreationSerial() < b->CreationSerial();
+}
+}  // namespace
+
+bool World::MatchesLookup(const Component* c, int slot) const {
+    auto& known = c->Type().lookupMatches;
+    if (static_cast<int>(known.size()) <= slot) known.resize(static_cast<std::size_t>(slot) + 1, -1);
+    signed char& m = known[static_cast<std::size_t>(slot)];
+    if (m < 0) m = _typeLists[static_cast<std::size_t>(slot)].matches(c) ? 1 : 0;
+    return m == 1;
+}
+
+const std::vector<Component*>& World::BuildTypeList(int slot, bool (*matches)(const Component*)) const {
+    if (static_cast<int>(_typeLists.size()) <= slot) _typeLists.resize(static_cast<std::size_t>(slot) + 1);
+    TypeList& list = _typeLists[static_cast<std::size_t>(slot)];
+    list.matches = matches;
+    list.members.clear();
+    _typeListSlots.push_back(slot);
+    for (const auto& o : _objects)
+        for (const auto& c : o->_components)
+            if (!c->_destroyed && MatchesLookup(c.get(), slot)) list.members.push_back(c.get());
+    return list.members;
+}
+
+void World::AddToTypeLists(Component* c) {
+    for (int slot : _typeListSlots) {
+        if (!MatchesLookup(c, slot)) continue;
+        auto& members = _typeLists[static_cast<std::size_t>(slot)].members;
+        if (members.empty() || LookupBefore(members.back(), c)) members.push_back(c);
+        else members.insert(std::upper_bound(members.begin(), members.end(), c, LookupBefore), c);
+    }
 }
 
 // --- components and activation --------------------------------------------------------------
@@ -478,6 +520,7 @@ void World::DetachFromParent(Object* o) {
     auto it = std::find(list.begin(), list.end(), o);
     if (it != list.end()) list.erase(it);
     o->_transform._parent = nullptr;
+    o->_transform.Touch();
 }
 
 void World::DestroyObjectNow(Object* o) {
@@ -505,6 +548,7 @@ void World::DestroyComponentNow(Component* c) {
     c->_destroying = true;
     if (c->_anchor) c->_anchor->target = nullptr;
     _anyDestroyed = true;
+    _componentDestroyedAlone = true;
 }
 
 void World::RemoveDestroyed() {
@@ -518,10 +562,14 @@ void World::RemoveDestroyed() {
     std::erase_if(_batchPending, dead);
     std::erase_if(_componentDestroyQueue, dead);
     std::erase_if(_destroyQueue, [](Object* o) { return o->_destroyed; });
+    for (int slot : _typeListSlots) std::erase_if(_typeLists[static_cast<std::size_t>(slot)].members, dead);
     // Components destroyed on their own leave their object's list; whole objects go together.
-    for (auto& o : _objects) {
-        if (o->_destroyed) continue;
-        std::erase_if(o->_components, [](const std::unique_ptr<Component>& c) { return c->_destroyed; });
+    if (_componentDestroyedAlone) {
+        _componentDestroyedAlone = false;
+        for (auto& o : _objects) {
+            if (o->_destroyed) continue;
+            std::erase_if(o->_components, [](const std::unique_ptr<Component>& c) { return c->_destroyed; });
+        }
     }
     std::erase_if(_objects, [](const std::unique_ptr<Object>& o) { return o->_destroyed; });
 }
@@ -580,6 +628,7 @@ void World::Teardown() {
     _pendingLists.clear();
     _unstarted.clear();
     _batchPending.clear();
+    for (int slot : _typeListSlots) _typeLists[static_cast<std::size_t>(slot)].members.clear();
     _objects.clear();
     _roots.clear();
     _shutDown = true;

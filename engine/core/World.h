@@ -88,8 +88,14 @@ public:
     // The first active and enabled component of the type, in creation order.
     template <class T>
     T* FindFirst() const;
+    // Components of the type (a base or interface works too) in object creation order, then
+    // their order on the object. The first lookup of a type lists its components once; the list
+    // is kept as components come and go, so a lookup walks only the components of the type.
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const;
+    // The same into `out` (cleared first): a vector kept by the caller allocates nothing once grown.
+    template <class T>
+    void FindAll(std::vector<T*>& out, bool includeInactive = false) const;
     Object* FindWithTag(std::string_view tag) const;
     std::vector<Object*> FindAllWithTag(std::string_view tag) const;
     // An active object by name anywhere, or a root-based path "Root/Child".
@@ -185,6 +191,17 @@ private:
     void RunSystems(FramePhase phase);
     void SortUnstarted();
 
+    // A looked-up type's components, sorted as the lookups return them.
+    struct TypeList {
+        bool (*matches)(const Component*) = nullptr;
+        std::vector<Component*> members;
+    };
+    template <class T>
+    const std::vector<Component*>& ComponentsOf() const;
+    const std::vector<Component*>& BuildTypeList(int slot, bool (*matches)(const Component*)) const;
+    void AddToTypeLists(Component* c);
+    bool MatchesLookup(const Component* c, int slot) const;
+
     // While held, destroyed objects stay in memory (flagged) so that loops and hooks further up
     // the stack never see freed memory; the sweep happens at the end of the frame.
     struct SweepHold {
@@ -221,11 +238,15 @@ private:
     std::vector<Object*> _destroyScratch;
     std::vector<Component*> _componentDestroyScratch;
     bool _anyDestroyed = false;
+    bool _componentDestroyedAlone = false;  // not with its object: its object's list needs a sweep
     int _sweepHold = 0;
 
     int _activeScene = 0;
     int _nextScene = 1;
     std::string _activeSceneName = "Untitled";
+
+    mutable std::vector<TypeList> _typeLists;  // by lookup slot; `matches` null until first asked for
+    mutable std::vector<int> _typeListSlots;   // the slots asked for, in order
 
     std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> _systems;
     std::vector<WorldSystem*> _phaseSystems[13];
@@ -242,33 +263,48 @@ private:
 // --- templates -------------------------------------------------------------------------------
 
 template <class T>
+const std::vector<Component*>& World::ComponentsOf() const {
+    const int slot = detail::LookupSlot<T>();
+    if (slot < static_cast<int>(_typeLists.size()) && _typeLists[static_cast<std::size_t>(slot)].matches)
+        return _typeLists[static_cast<std::size_t>(slot)].members;
+    return BuildTypeList(slot, [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
+}
+
+namespace detail {
+template <class T>
+T* LookupCast(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(c);
+    else return dynamic_cast<T*>(c);  // an interface: a cross-cast
+}
+}  // namespace detail
+
+template <class T>
 T* World::FindFirst() const {
     // By component creation order: a component added later to an older object comes later.
-    T* best = nullptr;
-    std::uint64_t bestSerial = 0;
-    for (const auto& o : _objects) {
-        if (o->_destroyed || !o->ActiveInHierarchy()) continue;
-        for (const auto& c : o->_components) {
-            if (c->_destroyed || !c->_enabled || (best && c->_serial >= bestSerial)) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) {
-                best = t;
-                bestSerial = c->_serial;
-            }
-        }
+    Component* best = nullptr;
+    for (Component* c : ComponentsOf<T>()) {
+        const Object* o = c->_object;
+        if (o->_destroyed || !o->ActiveInHierarchy() || c->_destroyed || !c->_enabled) continue;
+        if (!best || c->_serial < best->_serial) best = c;
     }
-    return best;
+    return best ? detail::LookupCast<T>(best) : nullptr;
+}
+
+template <class T>
+void World::FindAll(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
+    for (Component* c : ComponentsOf<T>()) {
+        const Object* o = c->_object;
+        if (o->_destroyed || c->_destroyed) continue;
+        if (!includeInactive && (!o->ActiveInHierarchy() || !c->_enabled)) continue;
+        out.push_back(detail::LookupCast<T>(c));
+    }
 }
 
 template <class T>
 std::vector<T*> World::FindAll(bool includeInactive) const {
     std::vector<T*> out;
-    for (const auto& o : _objects) {
-        if (o->_destroyed || (!includeInactive && !o->ActiveInHierarchy())) continue;
-        for (const auto& c : o->_components) {
-            if (c->_destroyed || (!includeInactive && !c->_enabled)) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        }
-    }
+    FindAll(out, includeInactive);
     return out;
 }
 

@@ -111,7 +111,9 @@ std::size_t EventSystem::RaycasterCount() const {
 
 void EventSystem::RaycastAll(const Vec2& screenPosition, std::vector<RaycastResult>& results) {
     results.clear();
+    ++_raycastPass;
     std::erase_if(_raycasters, [](const Ref<IRaycaster>& r) { return !r; });
+    _inRaycastAll = true;
     for (std::size_t i = 0; i < _raycasters.size(); ++i) {
         IRaycaster* r = _raycasters[i].Get();
         if (!r) continue;
@@ -119,6 +121,7 @@ void EventSystem::RaycastAll(const Vec2& screenPosition, std::vector<RaycastResu
         if (c && !c->IsActiveAndEnabled()) continue;
         World::Guard(c, "Raycast", [&] { r->Raycast(screenPosition, results); });
     }
+    _inRaycastAll = false;
     std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
         if (a.depth != b.depth) return a.depth > b.depth;

@@ -43,6 +43,9 @@ public:
 
     // Every hit at the point, topmost first.
     void RaycastAll(const Vec2& screenPosition, std::vector<RaycastResult>& results);
+    // Numbers the RaycastAll calls (from 1): nothing changes the scene while one asks its
+    // raycasters, so they may share what they work out within one number.
+    std::uint64_t RaycastPass() const { return _inRaycastAll ? _raycastPass : 0; }
     bool IsPointerOverUi(const Vec2& screenPosition);
 
     bool IsPointerDown(int pointerId) const;
@@ -87,6 +90,8 @@ private:
     std::vector<Pointer> _pointers;
     std::vector<Ref<IRaycaster>> _raycasters;
     std::vector<RaycastResult> _hits;
+    std::uint64_t _raycastPass = 0;
+    bool _inRaycastAll = false;
     bool _multiTouch = true;
     bool _overflowWarned = false;
     float _dragThreshold = 10;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -20,8 +21,8 @@ bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
 // Slab test of a ray against a box, within maxDistance: whether the narrow test is worth running.
 template <class Box>
 bool RayMeetsBox(const Box& b, const Vec3& origin, const Vec3& dir, float maxDistance) {
-    const float lo[3] = {b.minX, b.minY, b.minZ};
-    const float hi[3] = {b.maxX, b.maxY, b.maxZ};
+    const float lo[3] = {b.lo.x, b.lo.y, b.lo.z};
+    const float hi[3] = {b.hi.x, b.hi.y, b.hi.z};
     float tmin = 0;
     float tmax = maxDistance;
     for (int i = 0; i < 3; ++i) {
@@ -59,7 +60,10 @@ Physics::Physics(World& world) : WorldSystem(world) {
     _proxies.reserve(1024);
     _contacts.reserve(256);
     _current.reserve(256);
+    _merged.reserve(256);
     _events.reserve(256);
+    _wide.reserve(64);
+    _movedNarrow.reserve(256);
 }
 
 Physics::~Physics() = default;
@@ -208,13 +212,17 @@ void Physics::Compact() {
 
 void Physics::Refresh(Proxy& p) {
     Collider* c = p.collider;
-    const WorldPose pose = WorldPose::Of(p.object->GetTransform());
     const int layer = p.object->Layer();
     if (layer != p.layer) {
         p.layer = layer;
         p.layerBit = 1u << layer;
         p.moved = true;
     }
+    // No transform up the chain changed since the last look: the pose is the same to the bit.
+    const Transform& transform = p.object->GetTransform();
+    if (!p.changed && !transform.PoseChangedSince(p.poseAt)) return;
+    const WorldPose pose = WorldPose::Of(transform);
+    p.poseAt = Transform::PoseClock();
     if (!p.changed && std::memcmp(&pose, &p.pose, sizeof(WorldPose)) == 0) return;
     p.pose = pose;
     p.changed = false;
@@ -225,25 +233,68 @@ void Physics::Refresh(Proxy& p) {
     const Vec3 lo = b.Min();
     const Vec3 hi = b.Max();
     if (std::isfinite(lo.x + lo.y + lo.z + hi.x + hi.y + hi.z)) {
-        p.minX = lo.x, p.maxX = hi.x, p.minY = lo.y, p.maxY = hi.y, p.minZ = lo.z, p.maxZ = hi.z;
+        p.lo = lo;
+        p.hi = hi;
     } else {
         // A broken transform: an empty box that meets nothing.
         constexpr float kInf = std::numeric_limits<float>::infinity();
-        p.minX = p.minY = p.minZ = kInf;
-        p.maxX = p.maxY = p.maxZ = -kInf;
+        p.lo = Vec3(kInf);
+        p.hi = Vec3(-kInf);
     }
+}
+
+void Physics::ChooseAxis() {
+    // The axis along which the boxes spread the most keeps the sweep's windows short, whatever
+    // the layout; a switch needs a clear lead, so the order is not resorted back and forth.
+    // Layouts change slowly: looked at every few passes and whenever colliders came or went.
+    if (_proxies.size() == _axisCheckedCount && ++_passesSinceAxisCheck < 16) return;
+    _passesSinceAxisCheck = 0;
+    _axisCheckedCount = _proxies.size();
+    float lo[3] = {kInfinity, kInfinity, kInfinity};
+    float hi[3] = {-kInfinity, -kInfinity, -kInfinity};
+    for (const Proxy& p : _proxies) {
+        if (!(p.lo.x <= p.hi.x)) continue;
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = std::min(lo[k], p.lo[k]);
+            hi[k] = std::max(hi[k], p.lo[k]);
+        }
+    }
+    int best = _axis;
+    for (int k = 0; k < 3; ++k)
+        if (hi[k] - lo[k] > 2 * (hi[best] - lo[best])) best = k;
+    if (best == _axis) return;
+    _axis = best;
+    const int axis = _axis;
+    std::sort(_proxies.begin(), _proxies.end(), [axis](const Proxy& a, const Proxy& b) { return a.lo[axis] < b.lo[axis]; });
+    for (std::size_t i = 0; i < _proxies.size(); ++i) _proxies[i].collider->_proxy = static_cast<int>(i);
+}
+
+void Physics::TestPair(const Proxy& a, const Proxy& b) {
+    // One combined test keeps the common rejections free of branches.
+    const bool candidate = (a.trigger | b.trigger) & (b.lo.x <= a.hi.x) & (b.hi.x >= a.lo.x) & (b.lo.y <= a.hi.y) &
+                           (b.hi.y >= a.lo.y) & (b.lo.z <= a.hi.z) & (b.hi.z >= a.lo.z);
+    if (!candidate) return;
+    if (a.object == b.object || (a.body && a.body == b.body)) return;
+    if (!(_layerMatrix[a.layer] & b.layerBit)) return;
+    if (!a.collider->_shape.Overlaps(b.collider->_shape)) return;
+    if (a.serial < b.serial) _current.push_back({a.collider, b.collider, a.serial, b.serial});
+    else _current.push_back({b.collider, a.collider, b.serial, a.serial});
 }
 
 void Physics::FindOverlaps() {
     if (_needsCompact) Compact();
     for (Proxy& p : _proxies) Refresh(p);
+    if (_retestAll)
+        for (Proxy& p : _proxies) p.moved = true;
+    ChooseAxis();
+    const int axis = _axis;
 
     // Insertion sort: the order barely changes between frames.
     for (std::size_t i = 1; i < _proxies.size(); ++i) {
-        if (!(_proxies[i].minZ < _proxies[i - 1].minZ)) continue;
+        if (!(_proxies[i].lo[axis] < _proxies[i - 1].lo[axis])) continue;
         const Proxy moving = _proxies[i];
         std::size_t j = i;
-        while (j > 0 && moving.minZ < _proxies[j - 1].minZ) {
+        while (j > 0 && moving.lo[axis] < _proxies[j - 1].lo[axis]) {
             _proxies[j] = _proxies[j - 1];
             _proxies[j].collider->_proxy = static_cast<int>(j);
             --j;
@@ -252,34 +303,68 @@ void Physics::FindOverlaps() {
         moving.collider->_proxy = static_cast<int>(j);
     }
 
-    // Pairs of which neither side changed keep last pass's answer; only the others are tested.
+    // Pairs of which neither side changed keep last pass's answer; only pairs with a side that
+    // moved are tested. Boxes much longer than the usual one along the axis ("wide") are tested
+    // on their own, so that every other moved box looks only at a short window around itself.
     _current.clear();
-    if (!_retestAll) {
-        for (const Pair& c : _contacts)
-            if (!_proxies[static_cast<std::size_t>(c.a->_proxy)].moved && !_proxies[static_cast<std::size_t>(c.b->_proxy)].moved)
-                _current.push_back(c);
-    }
+    for (const Pair& c : _contacts)
+        if (!_proxies[static_cast<std::size_t>(c.a->_proxy)].moved && !_proxies[static_cast<std::size_t>(c.b->_proxy)].moved)
+            _current.push_back(c);
     const std::size_t n = _proxies.size();
+    const std::size_t kept = _current.size();
+    double extentSum = 0;
+    std::size_t finite = 0;
+    for (const Proxy& p : _proxies) {
+        const float extent = p.hi[axis] - p.lo[axis];
+        if (extent >= 0) {
+            extentSum += extent;
+            ++finite;
+        }
+    }
+    const float wide = finite ? std::max(4.0f * static_cast<float>(extentSum / static_cast<double>(finite)), 1e-3f) : 0.0f;
+    _wide.clear();
+    _movedNarrow.clear();
     for (std::size_t i = 0; i < n; ++i) {
-        const Proxy& a = _proxies[i];
-        const bool aMoved = a.moved || _retestAll;
-        for (std::size_t j = i + 1; j < n; ++j) {
+        Proxy& p = _proxies[i];
+        p.wide = p.hi[axis] - p.lo[axis] > wide;
+        if (p.wide) _wide.push_back(i);
+        else if (p.moved) _movedNarrow.push_back(i);
+    }
+    for (std::size_t i : _movedNarrow) {
+        const Proxy& m = _proxies[i];
+        // After it: every box that starts within it.
+        for (std::size_t j = i + 1; j < n && _proxies[j].lo[axis] <= m.hi[axis]; ++j)
+            if (!_proxies[j].wide) TestPair(m, _proxies[j]);
+        // Before it: boxes that still reach it; a narrow one starts at most `wide` earlier. Moved
+        // ones found this pair from their side.
+        for (std::size_t j = i; j-- > 0 && _proxies[j].lo[axis] >= m.lo[axis] - wide;) {
             const Proxy& b = _proxies[j];
-            if (b.minZ > a.maxZ) break;
-            // One combined test keeps the common rejections free of branches.
-            const bool candidate = (aMoved | b.moved) & (a.trigger | b.trigger) & (b.minX <= a.maxX) & (b.maxX >= a.minX) &
-                                   (b.minY <= a.maxY) & (b.maxY >= a.minY);
-            if (!candidate) continue;
-            if (a.object == b.object || (a.body && a.body == b.body)) continue;
-            if (!(_layerMatrix[a.layer] & b.layerBit)) continue;
-            if (!a.collider->_shape.Overlaps(b.collider->_shape)) continue;
-            if (a.serial < b.serial) _current.push_back({a.collider, b.collider, a.serial, b.serial});
-            else _current.push_back({b.collider, a.collider, b.serial, a.serial});
+            if (!b.wide && !b.moved && b.hi[axis] >= m.lo[axis]) TestPair(b, m);
+        }
+    }
+    for (std::size_t w = 0; w < _wide.size(); ++w) {
+        const Proxy& a = _proxies[_wide[w]];
+        if (a.moved) {
+            for (std::size_t j = 0; j < n; ++j)
+                if (!_proxies[j].wide) TestPair(a, _proxies[j]);
+        } else {
+            for (std::size_t j : _movedNarrow) TestPair(a, _proxies[j]);
+        }
+        for (std::size_t v = w + 1; v < _wide.size(); ++v) {
+            const Proxy& b = _proxies[_wide[v]];
+            if (a.moved || b.moved) TestPair(a, b);
         }
     }
     _retestAll = false;
-    for (Proxy& p : _proxies) p.moved = false;
-    std::sort(_current.begin(), _current.end());
+    for (std::size_t i : _movedNarrow) _proxies[i].moved = false;
+    for (std::size_t i : _wide) _proxies[i].moved = false;
+    // The kept pairs are in order already: sort the new ones and merge.
+    const auto firstNew = _current.begin() + static_cast<std::ptrdiff_t>(kept);
+    if (firstNew == _current.end()) return;
+    std::sort(firstNew, _current.end());
+    _merged.clear();
+    std::merge(_current.begin(), firstNew, firstNew, _current.end(), std::back_inserter(_merged));
+    _current.swap(_merged);
 }
 
 void Physics::Dispatch() {

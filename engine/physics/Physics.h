@@ -15,7 +15,7 @@ namespace engine {
 class Rigidbody;
 
 // The physics step of the frame: rigid bodies integrate in fixed sub-steps of game time, then
-// colliders are tested for overlaps (sort and sweep along z, the run axis) and trigger events go
+// colliders are tested for overlaps (sort and sweep along the axis they spread along most) and trigger events go
 // to both objects. Nothing runs in a frame where game time did not advance.
 class Physics final : public WorldSystem {
 public:
@@ -64,8 +64,9 @@ public:
 private:
     // What the sweep reads, kept together so that still colliders cost a glance at their transform.
     struct Proxy {
-        float minX, maxX, minY, maxY, minZ, maxZ;
+        Vec3 lo, hi;     // world bounds
         WorldPose pose;  // as of the last shape build
+        std::uint64_t poseAt;  // the transform clock when the pose was last read
         Collider* collider;
         Object* object;
         Rigidbody* body;
@@ -75,6 +76,7 @@ private:
         bool trigger;
         bool changed;  // settings changed: rebuild the shape
         bool moved;    // shape, layer or body changed since the last overlap pass
+        bool wide;     // much longer than the usual box along the sweep axis
     };
     struct Pair {
         Collider* a;  // the lower creation serial
@@ -93,6 +95,8 @@ private:
     void Simulate(float dt);
     void Refresh(Proxy& proxy);
     void FindOverlaps();
+    void ChooseAxis();
+    void TestPair(const Proxy& a, const Proxy& b);
     void Dispatch();
     void Deliver(std::size_t eventIndex, bool toFirst);
     void Compact();
@@ -105,12 +109,18 @@ private:
     double _accumulator = 0;
     std::int64_t _subSteps = 0;
 
-    std::vector<Proxy> _proxies;  // sorted by minZ after each pass
+    std::vector<Proxy> _proxies;  // sorted by the low bound along _axis after each pass
+    int _axis = 2;                // the sweep axis: z, the run direction, until the layout says otherwise
+    std::size_t _axisCheckedCount = 0;
+    int _passesSinceAxisCheck = 0;
+    std::vector<std::size_t> _wide;
+    std::vector<std::size_t> _movedNarrow;
     std::size_t _colliderCount = 0;
     bool _needsCompact = false;
     std::vector<Rigidbody*> _bodies;
     std::vector<Pair> _contacts;  // overlapping pairs as of the last pass, sorted
     std::vector<Pair> _current;
+    std::vector<Pair> _merged;
     std::vector<PendingEvent> _events;
     bool _retestAll = false;  // the layer matrix changed: every pair is tested afresh
     bool _running = false;

@@ -34,6 +34,34 @@ double ShortestDouble(float value) {
 Archive Archive::ForReading(ArchiveMode mode, std::string file) { return Archive(true, mode, std::move(file)); }
 Archive Archive::ForWriting(ArchiveMode mode, std::string file) { return Archive(false, mode, std::move(file)); }
 
+Archive Archive::ForCloning(std::string file, bool fromLive, CloneRefs* refs) {
+    Archive a(true, ArchiveMode::Scene, std::move(file));
+    a._cloning = true;
+    a._cloneFromLive = fromLive;
+    a._cloneRefs = refs;
+    a._refsAllowed = true;
+    return a;
+}
+
+void Archive::CloneFloat(float& v, float source) {
+    if (_cloneFromLive && !std::isfinite(source)) {
+        // What storing it would have made of it (see WriteFloat).
+        Log::Warning(fmt::format("{}: a copied value {} stored as {}", _file, source, std::isnan(source) ? 0.0f : source));
+        v = std::isnan(source) ? 0.0f : (source > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max());
+        return;
+    }
+    v = source;
+}
+
+void Archive::CloneFloat(double& v, double source) {
+    if (_cloneFromLive && !std::isfinite(source)) {
+        Log::Warning(fmt::format("{}: a copied value {} stored as {}", _file, source, std::isnan(source) ? 0.0 : source));
+        v = std::isnan(source) ? 0.0 : (source > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max());
+        return;
+    }
+    v = source;
+}
+
 void Archive::Fail(std::string_view message) {
     if (Failed()) return;
     _error = fmt::format("{}: {}: {}", _file, _path.empty() ? std::string("/") : _path, message);
@@ -149,10 +177,10 @@ void Archive::CheckUnknownKeys(const Frame& f, std::string_view typeName) {
     }
 }
 
-void Archive::AddPendingRef(const OrderedJson& j, std::string expected, RefSetter set) {
+void Archive::AddPendingRef(const OrderedJson& j, std::string expected, RefSetter set, const void* slot) {
     if (!j.is_string() || j.get_ref<const std::string&>().empty())
         return Fail(fmt::format("expected the id of an object or component (or null), found {}", KindName(j)));
-    _pendingRefs.push_back(PendingRef{_path, j.get<std::string>(), std::move(expected), std::move(set)});
+    _pendingRefs.push_back(PendingRef{_path, j.get<std::string>(), std::move(expected), std::move(set), slot});
 }
 
 std::optional<std::string> Archive::WriteRefId(Object* object, Component* component) {

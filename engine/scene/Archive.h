@@ -50,6 +50,8 @@ struct RecordKind {
     std::type_index type = std::type_index(typeid(void));
     std::function<void(void* uniquePtrSlot)> create;  // makes a new Derived into a unique_ptr<Base>
     std::function<void(Archive&, void* base)> fields;  // runs Derived::Fields on a Base*
+    // Copies a Derived (given as Base*) into another, field by field, through a copying archive.
+    void (*clone)(Archive&, void* base, const void* sourceBase) = nullptr;
 };
 
 namespace detail {
@@ -107,6 +109,21 @@ struct PendingRef {
     std::string id;
     std::string expected;  // type name for messages
     RefSetter set;
+    const void* slot = nullptr;  // the Ref field being read
+};
+
+// Assigns a reference field (`slot`, a Ref<T>) from a target as the data's setter would; false
+// when the target doesn't suit.
+using RefApply = bool (*)(void* slot, const RefTarget& target);
+
+// Where a copying archive sends the reference fields it copies: a reference into the tree being
+// copied must point into the copy, which exists only once every object is made.
+class CloneRefs {
+public:
+    virtual ~CloneRefs() = default;
+    // `sourceSlot` is the Ref field copied from, holding `object` (a Ref<Object>) or `component`
+    // (any other Ref); `slot` has been given the same value already.
+    virtual void Redirect(const void* sourceSlot, Object* object, Component* component, void* slot, RefApply apply) = 0;
 };
 
 namespace detail {
@@ -147,9 +164,16 @@ class Archive {
 public:
     static Archive ForReading(ArchiveMode mode, std::string file);
     static Archive ForWriting(ArchiveMode mode, std::string file);
+    // Copies records field by field from a source of the same type (CloneRecord), without JSON.
+    // It counts as reading, so the checks records make after reading run on the copy too. With
+    // `fromLive`, values go through what a write and a read back would do to them (rotations are
+    // normalised, non-finite floats become finite, storage callbacks run on both sides), so that
+    // a copy of a live object is the one the data round trip made.
+    static Archive ForCloning(std::string file, bool fromLive, CloneRefs* refs);
 
     bool Reading() const { return _reading; }
     bool Writing() const { return !_reading; }
+    bool Cloning() const { return _cloning; }
     ArchiveMode Mode() const { return _mode; }
 
     template <class T>
@@ -191,6 +215,14 @@ public:
         _outNode = savedNode;
         _path = std::move(saved);
     }
+    // Copies `source` into `record` (copying archives only). With `node`, the data `source` was
+    // read from: only the fields it gives are copied, as reading it again would set only those.
+    template <class T>
+    void CloneRecord(T& record, const T& source, const OrderedJson* node);
+    // The data of the record the next CloneRecord through a type-erased caller copies (null: all).
+    void SetCloneNode(const OrderedJson* node) { _cloneNode = node; }
+    const OrderedJson* CloneNode() const { return _cloneNode; }
+
     // Fails at the given JSON path.
     void FailAt(std::string path, std::string_view message) {
         std::string saved = std::exchange(_path, std::move(path));
@@ -241,6 +273,12 @@ private:
     template <class T>
     void Write(OrderedJson& j, T& v);
     template <class T>
+    void Clone(T& v, const T& source, const OrderedJson* node);
+    template <class T>
+    static bool ApplyRef(void* slot, const RefTarget& t);
+    void CloneFloat(float& v, float source);
+    void CloneFloat(double& v, double source);
+    template <class T>
     void ReadRecord(const OrderedJson& j, T& rec);
     template <class T>
     void WriteRecord(OrderedJson& j, T& rec);
@@ -257,7 +295,7 @@ private:
     void ReadColor(const OrderedJson& j, Color& c);
     void ReadQuat(const OrderedJson& j, Quat& q);
     void CheckUnknownKeys(const Frame& f, std::string_view typeName);
-    void AddPendingRef(const OrderedJson& j, std::string expected, RefSetter set);
+    void AddPendingRef(const OrderedJson& j, std::string expected, RefSetter set, const void* slot);
     std::optional<std::string> WriteRefId(Object* object, Component* component);
     static std::string_view KindName(const OrderedJson& j);
 
@@ -273,12 +311,40 @@ private:
     ArchiveRefWriter* _refWriter = nullptr;
     std::vector<PendingRef> _pendingRefs;
     std::vector<std::function<void()>> _afterLoad;
+
+    struct CloneFrame {
+        char* to;
+        const char* from;
+        std::size_t size;
+        const OrderedJson* node;  // the source's data, or null: every field
+    };
+    const OrderedJson* _cloneNode = nullptr;
+    bool _cloning = false;
+    bool _cloneFromLive = false;
+    CloneRefs* _cloneRefs = nullptr;
+    std::vector<CloneFrame> _cloneFrames;
 };
 
 // --- templates -------------------------------------------------------------------------------
 
 template <class T>
 void Archive::Field(std::string_view key, T& value) {
+    if (_cloning) {
+        if (Failed() || _cloneFrames.empty()) return;
+        // The field sits at the same place in the source as in the record being filled.
+        const CloneFrame& f = _cloneFrames.back();
+        const OrderedJson* node = nullptr;
+        if (f.node) {
+            auto it = f.node->find(key);
+            if (it == f.node->end()) return;  // not given: the code default stays
+            node = &*it;
+        }
+        const char* at = reinterpret_cast<const char*>(&value);
+        if (at < f.to || at + sizeof(T) > f.to + f.size)
+            return Fail(fmt::format("{}: a field that is not a member of its record can't be copied", key));
+        Clone(value, *reinterpret_cast<const T*>(f.from + (at - f.to)), node);
+        return;
+    }
     if (Failed() || _frames.empty()) return;
     Frame& f = _frames.back();
     if (_reading) {
@@ -509,7 +575,7 @@ void Archive::Read(const OrderedJson& j, T& v) {
                 if (apply) *slot = Ref<Target>(found);
                 return true;
             }
-        });
+        }, slot);
     } else if constexpr (detail::IsUniquePtr<T>::value) {
         using Base = typename T::element_type;
         if (j.is_null()) {
@@ -644,6 +710,131 @@ void Archive::Write(OrderedJson& j, T& v) {
         j = std::string(v.Name());
     } else if constexpr (ArchiveAccess::HasFields<T>) {
         WriteRecord(j, v);
+    } else {
+        static_assert(sizeof(T) == 0, "this type can't be a stored field: give it a Fields function");
+    }
+}
+
+template <class T>
+void Archive::CloneRecord(T& record, const T& source, const OrderedJson* node) {
+    if (!_cloning || Failed()) return;
+    if constexpr (ArchiveAccess::HasBeforeSave<T>)
+        if (_cloneFromLive) ArchiveAccess::BeforeSave(const_cast<T&>(source));
+    if constexpr (ArchiveAccess::HasFields<T>) {
+        _cloneFrames.push_back(
+            CloneFrame{reinterpret_cast<char*>(&record), reinterpret_cast<const char*>(&source), sizeof(T), node});
+        ArchiveAccess::Fields(record, *this);
+        _cloneFrames.pop_back();
+    }
+    if (Failed()) return;
+    if constexpr (ArchiveAccess::HasAfterLoad<T>) _afterLoad.push_back([&record] { ArchiveAccess::AfterLoad(record); });
+}
+
+template <class T>
+bool Archive::ApplyRef(void* slotAddress, const RefTarget& t) {
+    auto* slot = static_cast<Ref<T>*>(slotAddress);
+    if constexpr (std::is_same_v<T, Object>) {
+        *slot = Ref<Object>(t.object);
+        return true;
+    } else {
+        T* found = nullptr;
+        if (t.component) {
+            found = dynamic_cast<T*>(t.component);
+        } else if (t.components) {
+            for (Component* c : *t.components)
+                if ((found = dynamic_cast<T*>(c))) break;
+        }
+        if (!found) return false;
+        *slot = Ref<T>(found);
+        return true;
+    }
+}
+
+template <class T>
+void Archive::Clone(T& v, const T& src, const OrderedJson* node) {
+    if (Failed()) return;
+    if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T> || std::is_same_v<T, std::string> || std::is_enum_v<T> ||
+                  std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Vec4> ||
+                  std::is_same_v<T, Color>) {
+        if constexpr (std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Vec4>) {
+            for (int i = 0; i < T::length(); ++i) CloneFloat(v[i], src[i]);
+        } else if constexpr (std::is_same_v<T, Color>) {
+            CloneFloat(v.r, src.r);
+            CloneFloat(v.g, src.g);
+            CloneFloat(v.b, src.b);
+            CloneFloat(v.a, src.a);
+        } else {
+            v = src;
+        }
+    } else if constexpr (std::is_floating_point_v<T>) {
+        CloneFloat(v, src);
+    } else if constexpr (std::is_same_v<T, Quat>) {
+        if (!_cloneFromLive) {
+            v = src;
+            return;
+        }
+        // As stored: four floats, normalised when read back.
+        float p[4] = {src.x, src.y, src.z, src.w};
+        for (float& f : p) CloneFloat(f, f);
+        const float len = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2] + p[3] * p[3]);
+        if (len < 1e-6f) return Fail("a rotation quaternion can't be zero");
+        v = Quat(p[3] / len, p[0] / len, p[1] / len, p[2] / len);
+    } else if constexpr (detail::IsVector<T>::value) {
+        using E = typename T::value_type;
+        if constexpr (std::is_same_v<E, bool>) {
+            v = src;
+        } else {
+            T out;
+            out.resize(src.size());
+            const bool elements = node && node->is_array() && node->size() == src.size();
+            for (std::size_t i = 0; i < src.size() && !Failed(); ++i) Clone(out[i], src[i], elements ? &(*node)[i] : nullptr);
+            if (Failed()) return;
+            // Queued callbacks and reference slots hold addresses inside `out`: swap the buffer.
+            v.swap(out);
+        }
+    } else if constexpr (detail::IsOptional<T>::value) {
+        if (!src) {
+            v.reset();
+            return;
+        }
+        if (!v) v.emplace();
+        Clone(*v, *src, node);
+    } else if constexpr (detail::IsRef<T>::value) {
+        using Target = std::remove_cvref_t<decltype(*v.Get())>;
+        Target* target = src.Get();
+        v = src;  // outside the copied tree, or empty: the same target
+        if (!_cloneRefs) return;
+        if constexpr (std::is_same_v<Target, Object>) {
+            _cloneRefs->Redirect(&src, target, nullptr, &v, &ApplyRef<Target>);
+        } else {
+            _cloneRefs->Redirect(&src, nullptr, target ? dynamic_cast<Component*>(target) : nullptr, &v, &ApplyRef<Target>);
+        }
+    } else if constexpr (detail::IsUniquePtr<T>::value) {
+        using Base = typename T::element_type;
+        if (!src) {
+            v.reset();
+            return;
+        }
+        const RecordKind* kind = detail::FindRecordKindOf(typeid(Base), typeid(*src));
+        if (!kind || !kind->clone)
+            return Fail(fmt::format("{} is not a registered kind of {}", detail::DottedTypeName(typeid(*src).name()),
+                                    FullTypeName<Base>()));
+        T made;
+        kind->create(&made);
+        static const OrderedJson kNoFields = OrderedJson::object();
+        const OrderedJson* fields = nullptr;
+        if (node && node->is_object()) {
+            auto it = node->find("fields");
+            fields = it == node->end() ? &kNoFields : &*it;
+        }
+        _cloneNode = fields;
+        kind->clone(*this, made.get(), src.get());
+        if (Failed()) return;
+        v = std::move(made);
+    } else if constexpr (detail::NamedReference<T>) {
+        v.SetName(std::string(src.Name()));
+    } else if constexpr (ArchiveAccess::HasFields<T>) {
+        CloneRecord(v, src, node);
     } else {
         static_assert(sizeof(T) == 0, "this type can't be a stored field: give it a Fields function");
     }

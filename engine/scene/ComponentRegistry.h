@@ -18,6 +18,8 @@ struct ComponentEntry {
     const ComponentType* type = nullptr;
     std::unique_ptr<Component> (*create)() = nullptr;
     void (*fields)(Archive&, Component&) = nullptr;
+    // Copies the stored fields of a component of the type into another (a copying archive).
+    void (*clone)(Archive&, Component&, const Component&) = nullptr;
 };
 
 // Component types that scene data may name: by dotted full name ("Game.Scripts.Models.Foo") or,
@@ -59,6 +61,10 @@ void ComponentRegistry::Register() {
             } none;
             ar.Record(none);
         }
+    };
+    e.clone = [](Archive& ar, Component& c, const Component& source) {
+        if constexpr (ArchiveAccess::HasFields<T>)
+            ar.CloneRecord(static_cast<T&>(c), static_cast<const T&>(source), ar.CloneNode());
     };
     Add(std::move(e));
 }

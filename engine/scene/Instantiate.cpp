@@ -9,23 +9,37 @@ namespace engine {
 
 namespace {
 
-Object* Build(World* world, const Template& source, Object* parent, const std::optional<SceneBuilder::Pose>& pose) {
+// The parent must be live and in the world; null world: the parent's.
+World* TargetWorld(World* world, const std::string& source, Object* parent) {
     if (parent) {
         if (parent->IsDestroying()) {
-            Log::Warning(fmt::format("{}: not instanced: the parent '{}' is being destroyed", source.Source(), parent->Name()));
+            Log::Warning(fmt::format("{}: not instanced: the parent '{}' is being destroyed", source, parent->Name()));
             return nullptr;
         }
         if (world && &parent->GetWorld() != world) {
-            Log::Error(fmt::format("{}: not instanced: the parent '{}' is in another world", source.Source(), parent->Name()));
+            Log::Error(fmt::format("{}: not instanced: the parent '{}' is in another world", source, parent->Name()));
             return nullptr;
         }
         world = &parent->GetWorld();
     }
     if (!world) {
-        Log::Error(fmt::format("{}: not instanced: there is no world", source.Source()));
+        Log::Error(fmt::format("{}: not instanced: there is no world", source));
         return nullptr;
     }
+    return world;
+}
+
+Object* Build(World* world, const Template& source, Object* parent, const std::optional<SceneBuilder::Pose>& pose) {
+    world = TargetWorld(world, source.Source(), parent);
+    if (!world) return nullptr;
     std::string error;
+    if (const SceneBuilder* kept = source.BuildPlan()) {
+        auto roots = kept->BuildCopy(*world, parent, pose, error);
+        if (!roots.empty()) return roots.front();
+        // A component that can't be copied field by field is read from the data as before.
+        Log::Warning(fmt::format("{}: built from the data: {}", source.Source(), error));
+        error.clear();
+    }
     auto plan = SceneBuilder::Plan(source.Root(), true, source.Source(), "/root", &source.OutsideTargets(), error);
     if (!plan) {
         Log::Error(error);
@@ -40,13 +54,12 @@ Object* Copy(Object& original, Object* parent, const std::optional<SceneBuilder:
         Log::Warning(fmt::format("'{}' is being destroyed and was not copied", original.Name()));
         return nullptr;
     }
+    World* world = TargetWorld(&original.GetWorld(), "copy of " + original.Name(), parent);
+    if (!world) return nullptr;
     std::string error;
-    auto t = Template::FromObject(original, error, true);
-    if (!t) {
-        Log::Error(error);
-        return nullptr;
-    }
-    return Build(&original.GetWorld(), *t, parent, pose);
+    Object* copy = SceneBuilder::CopyLive(original, parent, pose, error);
+    if (!copy) Log::Error(error);
+    return copy;
 }
 
 }  // namespace

@@ -38,6 +38,10 @@ void RecordKinds::Register(std::string name) {
     k.type = std::type_index(typeid(Derived));
     k.create = [](void* slot) { *static_cast<std::unique_ptr<Base>*>(slot) = std::make_unique<Derived>(); };
     k.fields = [](Archive& ar, void* base) { ar.Record(*static_cast<Derived*>(static_cast<Base*>(base))); };
+    k.clone = [](Archive& ar, void* base, const void* sourceBase) {
+        ar.CloneRecord(*static_cast<Derived*>(static_cast<Base*>(base)),
+                       *static_cast<const Derived*>(static_cast<const Base*>(sourceBase)), ar.CloneNode());
+    };
     Add(std::type_index(typeid(Base)), std::move(k));
 }
 

@@ -125,8 +125,8 @@ void SceneBuilder::ParseComponent(const OrderedJson& j, const std::string& path,
     pc.raw = pc.instance.get();
     static const OrderedJson kNoFields = OrderedJson::object();
     auto fields = j.find("fields");
-    _archive.At(fields == j.end() ? kNoFields : *fields, Join(path, "fields"),
-                [&] { entry->fields(_archive, *pc.instance); });
+    pc.fields = fields == j.end() ? &kNoFields : &*fields;
+    _archive.At(*pc.fields, Join(path, "fields"), [&] { entry->fields(_archive, *pc.instance); });
     if (_archive.Failed()) return;
 
     Node& n = _nodes[static_cast<std::size_t>(nodeIndex)];
@@ -168,11 +168,14 @@ bool SceneBuilder::OutsideTarget(const std::string& id, RefTarget& target, std::
 
 void SceneBuilder::CheckReferences() {
     std::vector<Component*> scratch;
+    _refSlots.clear();
+    bool outside = false;
     for (const PendingRef& r : _archive.PendingRefs()) {
         RefTarget t;
         if (OutsideTarget(r.id, t, scratch)) {
             if ((t.object || t.component) && !r.set(t, false))
                 return Fail(r.path, fmt::format("'{}' is not a {}", r.id, r.expected));
+            outside = true;
             continue;
         }
         auto it = _ids.find(r.id);
@@ -181,7 +184,202 @@ void SceneBuilder::CheckReferences() {
         t.component = it->second.component >= 0 ? n.componentPtrs[static_cast<std::size_t>(it->second.component)] : nullptr;
         t.components = &n.componentPtrs;
         if (!r.set(t, false)) return Fail(r.path, fmt::format("'{}' is not a {}", r.id, r.expected));
+        if (r.slot) _refSlots.push_back({r.slot, it->second});
     }
+    // A plan that reaches outside its file is built the one way only.
+    if (outside) _refSlots.clear();
+    std::sort(_refSlots.begin(), _refSlots.end(), [](const RefSlot& a, const RefSlot& b) { return a.slot < b.slot; });
+}
+
+// --- copies ----------------------------------------------------------------------------------
+
+namespace {
+std::uint64_t g_copiesMade = 0;
+}
+
+std::uint64_t SceneBuilder::CopiesMade() { return g_copiesMade; }
+
+// Collects the reference fields of a copy that point into the copied tree, to be pointed at the
+// new objects once they exist.
+class SceneBuilder::CopyRefs final : public CloneRefs {
+public:
+    struct Deferred {
+        void* slot;
+        RefApply apply;
+        IdTarget target;
+    };
+    // Plans: the planned slot tells the target. Live trees: the target itself, if it is inside.
+    const std::vector<RefSlot>* planSlots = nullptr;
+    std::vector<std::pair<const void*, IdTarget>> inside;  // sorted by address
+    std::vector<Deferred> deferred;
+
+    void Redirect(const void* sourceSlot, Object* object, Component* component, void* slot, RefApply apply) override {
+        if (planSlots) {
+            auto it = std::lower_bound(planSlots->begin(), planSlots->end(), sourceSlot,
+                                       [](const RefSlot& r, const void* s) { return r.slot < s; });
+            if (it != planSlots->end() && it->slot == sourceSlot) deferred.push_back({slot, apply, it->target});
+            return;
+        }
+        const void* key = component ? static_cast<const void*>(component) : static_cast<const void*>(object);
+        if (!key) return;
+        auto it = std::lower_bound(inside.begin(), inside.end(), key,
+                                   [](const std::pair<const void*, IdTarget>& e, const void* k) { return e.first < k; });
+        if (it != inside.end() && it->first == key) deferred.push_back({slot, apply, it->second});
+    }
+};
+
+std::vector<Object*> SceneBuilder::MakeCopies(World& world, Object* parent, const std::optional<Pose>& pose,
+                                              std::vector<CopyNode>& nodes, CopyRefs& refs, Archive& archive) {
+    std::vector<Object*> roots;
+    std::vector<Object*> made(nodes.size(), nullptr);
+    World::Batch batch(world);
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        CopyNode& n = nodes[i];
+        Object* p = n.parent >= 0 ? made[static_cast<std::size_t>(n.parent)] : parent;
+        Object* o = world.CreateObject(*n.name, p);
+        made[i] = o;
+        if (n.parent < 0) roots.push_back(o);
+        o->SetTag(*n.tag);
+        o->SetLayer(n.layer);
+        Transform& t = o->GetTransform();
+        t.SetLocalPosition(n.position);
+        t.SetLocalRotation(n.rotation);
+        t.SetLocalScale(n.scale);
+        // Inactive before the components go on, so their creation waits for the first activation.
+        if (!n.active) o->SetActive(false);
+        if (n.persistent && n.parent < 0 && !parent) o->SetPersistent(true);
+        n.made.assign(n.components.size(), nullptr);
+        for (std::size_t k = 0; k < n.components.size(); ++k) {
+            PlannedComponent& pc = n.components[k];
+            Component* c = o->AddComponentInstance(std::move(pc.instance), *pc.entry->type);
+            n.made[k] = c;  // null if refused: references to it stay empty
+            if (c && !pc.enabled) c->SetEnabled(false);
+        }
+    }
+    if (pose && !roots.empty()) {
+        roots.front()->GetTransform().SetPosition(pose->position);
+        roots.front()->GetTransform().SetRotation(pose->rotation);
+    }
+    for (const CopyRefs::Deferred& d : refs.deferred) {
+        const CopyNode& n = nodes[static_cast<std::size_t>(d.target.node)];
+        RefTarget t;
+        t.object = made[static_cast<std::size_t>(d.target.node)];
+        t.component = d.target.component >= 0 ? n.made[static_cast<std::size_t>(d.target.component)] : nullptr;
+        t.components = &n.made;
+        d.apply(d.slot, t);
+    }
+    archive.RunAfterLoad();
+    ++g_copiesMade;
+    return roots;
+}
+
+std::vector<Object*> SceneBuilder::BuildCopy(World& world, Object* parent, const std::optional<Pose>& pose,
+                                             std::string& error) const {
+    CopyRefs refs;
+    refs.planSlots = &_refSlots;
+    Archive archive = Archive::ForCloning(_file, false, &refs);
+    std::vector<CopyNode> nodes(_nodes.size());
+    try {
+        for (std::size_t i = 0; i < _nodes.size(); ++i) {
+            const Node& from = _nodes[i];
+            CopyNode& n = nodes[i];
+            n.name = &from.name;
+            n.tag = &from.tag;
+            n.layer = from.layer;
+            n.active = from.active;
+            n.persistent = from.persistent;
+            n.position = from.position;
+            n.rotation = from.rotation;
+            n.scale = from.scale;
+            n.parent = from.parent;
+            n.components.resize(from.components.size());
+            for (std::size_t k = 0; k < from.components.size(); ++k) {
+                const PlannedComponent& planned = from.components[k];
+                PlannedComponent& pc = n.components[k];
+                pc.entry = planned.entry;
+                pc.enabled = planned.enabled;
+                pc.instance = planned.entry->create();
+                archive.SetCloneNode(planned.fields);
+                planned.entry->clone(archive, *pc.instance, *planned.raw);
+                if (archive.Failed()) {
+                    error = archive.Error();
+                    return {};
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        error = fmt::format("{}: copying failed: {}", _file, e.what());
+        return {};
+    }
+    return MakeCopies(world, parent, pose, nodes, refs, archive);
+}
+
+namespace {
+// The live tree in the order the data would list it: an object, then its children, depth first;
+// objects and components on their way out are left out, as a writer leaves them out.
+void ListLive(Object& o, int parent, std::vector<std::pair<Object*, int>>& out) {
+    const int index = static_cast<int>(out.size());
+    out.emplace_back(&o, parent);
+    for (Object* child : o.GetTransform().Children())
+        if (!child->IsDestroying()) ListLive(*child, index, out);
+}
+}  // namespace
+
+Object* SceneBuilder::CopyLive(Object& original, Object* parent, const std::optional<Pose>& pose, std::string& error) {
+    const std::string source = "copy of " + original.Name();
+    std::vector<std::pair<Object*, int>> live;
+    ListLive(original, -1, live);
+    CopyRefs refs;
+    std::vector<CopyNode> nodes(live.size());
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        Object& o = *live[i].first;
+        refs.inside.emplace_back(&o, IdTarget{static_cast<int>(i), -1});
+        int k = 0;
+        for (const auto& c : o.Components())
+            if (!c->IsDestroying()) refs.inside.emplace_back(c.get(), IdTarget{static_cast<int>(i), k++});
+    }
+    std::sort(refs.inside.begin(), refs.inside.end(),
+              [](const std::pair<const void*, IdTarget>& a, const std::pair<const void*, IdTarget>& b) { return a.first < b.first; });
+    Archive archive = Archive::ForCloning(source, true, &refs);
+    try {
+        for (std::size_t i = 0; i < live.size(); ++i) {
+            Object& o = *live[i].first;
+            CopyNode& n = nodes[i];
+            const Transform& t = o.GetTransform();
+            n.name = &o.Name();
+            n.tag = &o.Tag();
+            n.layer = o.Layer();
+            n.active = o.ActiveSelf();
+            n.persistent = false;  // a copy belongs to the scene it is made in
+            n.position = t.LocalPosition();
+            n.rotation = math::Euler(t.LocalEulerAngles());  // stored as Euler angles
+            n.scale = t.LocalScale();
+            n.parent = live[i].second;
+            for (const auto& c : o.Components()) {
+                if (c->IsDestroying()) continue;
+                const ComponentEntry* entry = ComponentRegistry::FindOf(c->Type());
+                if (!entry) {
+                    error = fmt::format("{}: {} can't be stored: its type is not registered", source, c->ToString());
+                    return nullptr;
+                }
+                PlannedComponent& pc = n.components.emplace_back();
+                pc.entry = entry;
+                pc.enabled = c->Enabled();
+                pc.instance = entry->create();
+                archive.SetCloneNode(nullptr);
+                entry->clone(archive, *pc.instance, *c);
+                if (archive.Failed()) {
+                    error = archive.Error();
+                    return nullptr;
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        error = fmt::format("{}: copying failed: {}", source, e.what());
+        return nullptr;
+    }
+    auto roots = MakeCopies(original.GetWorld(), parent, pose, nodes, refs, archive);
+    return roots.empty() ? nullptr : roots.front();
 }
 
 std::vector<Object*> SceneBuilder::Build(World& world, Object* parent, const std::optional<Pose>& pose) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,17 @@ public:
     // space. Call inside a creation batch of the world (Build opens one of its own too).
     std::vector<Object*> Build(World& world, Object* parent, const std::optional<Pose>& pose = std::nullopt);
 
+    // The same from a plan kept for building again and again: the planned components stay as they
+    // are and each copy gets new ones with their fields copied (no JSON is read). Empty, with the
+    // reason in `error`, when the components can't be copied; nothing is made then.
+    std::vector<Object*> BuildCopy(World& world, Object* parent, const std::optional<Pose>& pose,
+                                   std::string& error) const;
+    // A copy of a live object tree, made as writing it to data and building that would make it,
+    // without the data. Null with the reason in `error` when it can't be stored.
+    static Object* CopyLive(Object& original, Object* parent, const std::optional<Pose>& pose, std::string& error);
+    // Copies made by BuildCopy and CopyLive since the start.
+    static std::uint64_t CopiesMade();
+
     std::size_t NodeCount() const { return _nodes.size(); }
 
 private:
@@ -46,6 +58,7 @@ private:
         std::unique_ptr<Component> instance;
         Component* raw = nullptr;
         bool enabled = true;
+        const OrderedJson* fields = nullptr;  // the data read, kept with the plan's template
     };
     struct Node {
         std::string name = "Object";
@@ -64,6 +77,28 @@ private:
         int node = -1;
         int component = -1;  // -1: the object itself
     };
+    // A reference field of a planned component and what the data points it at.
+    struct RefSlot {
+        const void* slot;
+        IdTarget target;
+    };
+    // One object to make from copied components (BuildCopy, CopyLive).
+    struct CopyNode {
+        const std::string* name;
+        const std::string* tag;
+        int layer;
+        bool active;
+        bool persistent;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        int parent;
+        std::vector<PlannedComponent> components;
+        std::vector<Component*> made;
+    };
+    class CopyRefs;
+    static std::vector<Object*> MakeCopies(World& world, Object* parent, const std::optional<Pose>& pose,
+                                           std::vector<CopyNode>& nodes, CopyRefs& refs, Archive& archive);
 
     SceneBuilder(std::string file, const std::vector<detail::AnchorRef>* outside);
     void ParseNode(const OrderedJson& j, const std::string& path, int parent);
@@ -79,6 +114,7 @@ private:
     Archive _archive;
     std::vector<Node> _nodes;
     std::unordered_map<std::string, IdTarget> _ids;
+    std::vector<RefSlot> _refSlots;  // sorted by slot
     bool _built = false;
 };
 

@@ -29,9 +29,12 @@ std::shared_ptr<Template> Template::FromText(std::string_view text, std::string 
         return nullptr;
     }
     // A full dry run: every type, field and reference is checked now, so a template that loads
-    // can always be instanced.
-    if (!SceneBuilder::Plan(*root, true, source, "/root", nullptr, error)) return nullptr;
-    return std::make_shared<Template>(std::move(*root), std::move(source));
+    // can always be instanced. The plan is kept: copies are built from it.
+    std::shared_ptr<const SceneBuilder> plan = SceneBuilder::Plan(*root, true, source, "/root", nullptr, error);
+    if (!plan) return nullptr;
+    auto t = std::make_shared<Template>(std::move(*root), std::move(source));
+    t->_plan = std::move(plan);
+    return t;
 }
 
 std::shared_ptr<Template> Template::FromObject(Object& object, std::string& error, bool keepOutsideReferences) {

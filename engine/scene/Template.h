@@ -11,6 +11,7 @@
 namespace engine {
 
 class Object;
+class SceneBuilder;
 
 // A tree of objects in data form, ready to be instanced: { "root": { object } }. Templates come
 // from resource files (Resources::Load) or from live objects (FromObject, the path instancing of
@@ -36,10 +37,15 @@ public:
     // Targets of references that leave the tree, addressed as "@index" from the data.
     const std::vector<detail::AnchorRef>& OutsideTargets() const { return _outside; }
 
+    // The checked plan of a template read from text, kept so that instancing copies from it
+    // instead of reading the data again; null for others.
+    const SceneBuilder* BuildPlan() const { return _plan.get(); }
+
 private:
     OrderedJson _root;
     std::string _source;
     std::vector<detail::AnchorRef> _outside;
+    std::shared_ptr<const SceneBuilder> _plan;
 };
 
 }  // namespace engine

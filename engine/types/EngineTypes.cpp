@@ -1,5 +1,7 @@
 #include "engine/types/EngineTypes.h"
 
+#include "engine/audio/AudioSystem.h"
+
 #include "engine/animation/AimConstraint.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
@@ -69,6 +71,7 @@ void InstallAssetLoaders(World& world) {
         [](std::string_view name) { return Assets::Load<Material>(name); });
     world.GetSystem<AnimationSystem>().SetControllerLoader(
         [](std::string_view name) -> std::shared_ptr<const AnimatorController> { return Assets::Load<AnimatorController>(name); });
+    world.GetSystem<AudioSystem>().LoadAllClips();
 }
 
 }  // namespace engine

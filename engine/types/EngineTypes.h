@@ -9,7 +9,7 @@ class World;
 void RegisterEngineTypes();
 
 // Lets the world's render and animation systems find materials and controllers among the data
-// assets by name.
+// assets by name, and reads the sound clips, so that none is read from disk in the middle of play.
 void InstallAssetLoaders(World& world);
 
 }  // namespace engine

@@ -17,7 +17,8 @@ void GraphicRaycaster::OnDestroyed() {
 }
 
 void GraphicRaycaster::Raycast(const Vec2& screenPosition, std::vector<RaycastResult>& results) {
-    GetWorld().GetSystem<UiSystem>().Raycast(this, screenPosition, results);
+    const EventSystem* events = GetWorld().FindSystem<EventSystem>();
+    GetWorld().GetSystem<UiSystem>().Raycast(this, screenPosition, results, events ? events->RaycastPass() : 0);
 }
 
 }  // namespace engine

@@ -99,6 +99,7 @@ UiSystem::Context UiSystem::InheritedContext(Canvas& canvas) {
 }
 
 void UiSystem::Rebuild() {
+    _builtForPass = 0;
     _batches.clear();
     _entries.clear();
     std::erase_if(_canvases, [](const Ref<Canvas>& c) { return !c; });
@@ -171,8 +172,10 @@ void UiSystem::CollectDrawList(std::vector<UiDrawItem>& items) {
     }
 }
 
-void UiSystem::Raycast(const GraphicRaycaster* raycaster, const Vec2& screen, std::vector<RaycastResult>& results) {
-    Rebuild();
+void UiSystem::Raycast(const GraphicRaycaster* raycaster, const Vec2& screen, std::vector<RaycastResult>& results,
+                       std::uint64_t pass) {
+    if (pass == 0 || pass != _builtForPass) Rebuild();
+    _builtForPass = pass;
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         const Entry& e = _entries[i];
         if (!e.graphic->RaycastTarget()) continue;

@@ -54,7 +54,10 @@ public:
 
     // Hits of raycast-target graphics at a screen point, for the graphics served by the given
     // raycaster (null: every canvas). Depth is the graphic's place in the draw order.
-    void Raycast(const GraphicRaycaster* raycaster, const Vec2& screen, std::vector<RaycastResult>& results);
+    // With a pass number (EventSystem::RaycastPass), the raycasters of one pass share one rebuild
+    // of the order; 0 rebuilds it for this call.
+    void Raycast(const GraphicRaycaster* raycaster, const Vec2& screen, std::vector<RaycastResult>& results,
+                 std::uint64_t pass = 0);
 
     // How world-space canvases meet the screen, given by the camera's owner.
     void SetCameraProjection(WorldToScreenFn worldToScreen, ScreenToRayFn screenToRay);
@@ -90,6 +93,7 @@ private:
     std::vector<Ref<Canvas>> _canvases;
     std::vector<Batch> _batches;
     std::vector<Entry> _entries;
+    std::uint64_t _builtForPass = 0;  // the raycast pass the order was last rebuilt for
     WorldToScreenFn _worldToScreen;
     ScreenToRayFn _screenToRay;
 };

@@ -39,6 +39,8 @@ void LevelController::OnFirstFrame() {
     _levelListValid = ValidateLevelList();
     // A broken list keeps the loading screen up; there is nothing sound to show instead.
     if (!_levelListValid) return;
+    // Every level is read now, at start-up, so that asking for one later reads nothing.
+    for (const std::string& name : _levelList) engine::Resources::Load(kLevelPathPrefix + name);
     int level = 1;
     engine::World::Guard(this, "reading the player level", [&] { level = PlayerData::Instance().PlayerLevel(); });
     LoadLevel(level);

@@ -141,7 +141,8 @@ protected:
         _world->Step();
         using Tavrin::Scripts::Views::Panels::GameOverPanel;
         bool shown = false;
-        for (const GameOverPanel* panel : _world->FindAll<GameOverPanel>(true))
+        _world->FindAll(_panels, true);  // into a kept vector: the frames of a level allocate nothing here
+        for (const GameOverPanel* panel : _panels)
             shown = shown || panel->GetObject().ActiveInHierarchy();
         if (shown && !_gameOverShown) trace.push_back("GameOverPanel");
         _gameOverShown = shown;
@@ -207,6 +208,7 @@ private:
     std::vector<engine::Subscription> _tokens;
     float _lastCoins = 0;
     bool _gameOverShown = false;
+    std::vector<Tavrin::Scripts::Views::Panels::GameOverPanel*> _panels;
     bool _endGameSeen = false;
 };
 
