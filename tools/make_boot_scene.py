@@ -84,6 +84,19 @@ def leaderboard_popup():
     return root
 
 
+def test_popup():
+    """The empty popup for trying the popup navigation: a card with its title and a close button."""
+    return obj("TestPopup", [rect(0, 0, 860, 620), image((0.16, 0.14, 0.28, 0.96), raycast=True, sprite="popupBackground"),
+                             {"type": "Tavrin.Testing.TestPopup", "id": "testPopup", "fields": {
+                                 "ContentType": "TestPopup", "CloseButton": "testPopupClose",
+                                 "_closeButtonElements": ["testPopupCloseObject"]}}], [
+        obj("Title", [rect(0, 170, 800, 140), label("TEST POPUP", 96, GOLD)]),
+        obj("Text", [rect(0, 20, 800, 100), label("Popup navigation works", 54)]),
+        obj("Close", [rect(0, -200, 420, 140), image(GREY, raycast=True), comp("Button", id="testPopupClose")], [
+            obj("CloseText", [rect(0, 0, 420, 140), label("CLOSE", 64)])], id="testPopupCloseObject"),
+    ], active=False)
+
+
 def tutorial():
     """The drag-to-move tutorial: path points in screen pixels, the hand with its caption bubble,
     the shared resources and the step controller with both sequences."""
@@ -280,10 +293,8 @@ WEAPON_SPRITES = ["weapon_%s" % w for w in
                   ("rock", "axe", "spear", "bow", "crossbow", "pistol", "rifle", "rifle_auto", "bazooka", "minigun")]
 
 
-def main():
-    write_materials()
-    write_animators()
-    write_pool_templates()
+def boot_scene():
+    """The boot scene as a tree (tools/make_test_scenes.py builds its test scene from it)."""
     level_list = [str(n) for n in range(1, LEVEL_COUNT + 1)]
     coins = [obj("Coin%d" % i, [rect(0, 0, 70, 70), image(GOLD)], id="coin%d" % i) for i in range(10)]
     scene = {"objects": [
@@ -325,9 +336,9 @@ def main():
         ]),
         obj("Popups", [{"type": "Canvas", "fields": {"sortingOrder": 20}}, {"type": "GraphicRaycaster"},
                        {"type": "PopupManager", "fields": {"Variations": {
-                           "m_keys": ["Default"], "m_values": [{"m_keys": ["LeaderboardPopup"],
-                                                                "m_values": ["leaderboardPopup"]}]}}}],
-            [leaderboard_popup()]),
+                           "m_keys": ["Default"], "m_values": [{"m_keys": ["LeaderboardPopup", "TestPopup"],
+                                                                "m_values": ["leaderboardPopup", "testPopup"]}]}}}],
+            [leaderboard_popup(), test_popup()]),
         obj("Overlays", [{"type": "Canvas", "fields": {"sortingOrder": 30}}, {"type": "GraphicRaycaster"},
                          {"type": "OverlayManager"}]),
         obj("Hud", [{"type": "Canvas", "fields": {"sortingOrder": 10}}], [
@@ -360,7 +371,14 @@ def main():
             obj("Fader", [rect(stretch=True), image((0, 0, 0, 1)),
                           {"type": "CrossfadeBehaviour", "fields": {"CrossfadeOut": 0.3, "CrossfadeIn": 0.3}}])]),
     ]}
-    write_json(os.path.join("data", "scenes", "Main.json"), scene)
+    return scene
+
+
+def main():
+    write_materials()
+    write_animators()
+    write_pool_templates()
+    write_json(os.path.join("data", "scenes", "Main.json"), boot_scene())
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/common/QuitSignals.h"
 #include "app/desktop/Desktop.h"
 #include "app/headless/AutoplayBot.h"
 #include "app/headless/EventTrace.h"
@@ -25,6 +26,8 @@ constexpr long kDefaultHeadlessFrames = 600;
 }
 
 int RunGame(const Options& options) {
+    // From the very start: a signal during loading quits at the first frame, with the save.
+    QuitSignals::Install();
     engine::RegisterEngineTypes();
     RegisterGameTypes();
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "app/common/QuitGame.h"
 #include "app/desktop/DebugConsolePanel.h"
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/GlWindow.h"
@@ -75,7 +76,7 @@ int RunDesktop(engine::World& world, const DesktopOptions& options) {
         }
     }
     hook.Set(nullptr);
-    if (!world.IsShutDown()) world.Shutdown();
+    QuitGame(world);
     return 0;
 }
 

@@ -1,30 +1,18 @@
 #include "app/desktop/DesktopInput.h"
 
-#include <csignal>
-
 #include <SDL.h>
 
+#include "app/common/QuitSignals.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 
 namespace app {
 
-namespace {
+void DesktopInput::InstallSignalHandlers() { QuitSignals::Install(); }
 
-volatile std::sig_atomic_t g_signalled = 0;
+bool DesktopInput::SignalReceived() { return QuitSignals::Received(); }
 
-extern "C" void OnQuitSignal(int) { g_signalled = 1; }
-
-}  // namespace
-
-void DesktopInput::InstallSignalHandlers() {
-    std::signal(SIGINT, OnQuitSignal);
-    std::signal(SIGTERM, OnQuitSignal);
-}
-
-bool DesktopInput::SignalReceived() { return g_signalled != 0; }
-
-void DesktopInput::ResetSignal() { g_signalled = 0; }
+void DesktopInput::ResetSignal() { QuitSignals::Reset(); }
 
 void DesktopInput::SetWindowSize(int width, int height) {
     _windowWidth = width;

@@ -1,5 +1,7 @@
 #include "app/desktop/Screenshot.h"
 
+#include "app/common/QuitGame.h"
+#include "app/common/QuitSignals.h"
 #include "app/desktop/OffscreenRenderer.h"
 #include "engine/core/World.h"
 
@@ -14,12 +16,12 @@ bool RenderScreenshot(engine::World& world, const std::string& path, int width, 
 }
 
 int RunScreenshot(engine::World& world, const std::string& path, long frames, const std::function<void()>& beforeFrame) {
-    for (long i = 0; i < frames && !world.IsShutDown() && !world.QuitRequested(); ++i) {
+    for (long i = 0; i < frames && !world.IsShutDown() && !world.QuitRequested() && !QuitSignals::Received(); ++i) {
         if (beforeFrame) beforeFrame();
         world.Step();
     }
-    const bool ok = !world.IsShutDown() && RenderScreenshot(world, path);
-    if (!world.IsShutDown()) world.Shutdown();
+    const bool ok = !world.IsShutDown() && !QuitSignals::Received() && RenderScreenshot(world, path);
+    QuitGame(world);
     return ok ? 0 : 1;
 }
 

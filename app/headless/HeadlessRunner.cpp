@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "app/common/QuitGame.h"
+#include "app/common/QuitSignals.h"
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
 #include "game/shell/InLevelController.h"
@@ -18,13 +20,14 @@ RunSummary HeadlessRunner::Run(engine::World& world, long frames, const std::fun
     RunSummary s;
     engine::Subscription runs = InLevelController::RunningState.Subscribe([&s] { ++s.runsStarted; });
     engine::Subscription completed = LevelBehaviour::Completed.Subscribe([&s](bool) { ++s.levelsCompleted; });
-    for (long i = 0; i < frames && !world.QuitRequested(); ++i) {
+    // A quit signal ends the run between frames, through the same quit path as the last frame.
+    for (long i = 0; i < frames && !world.QuitRequested() && !QuitSignals::Received(); ++i) {
         if (beforeFrame) beforeFrame();
         world.Step();
         ++s.frames;
     }
     s.gameSeconds = world.GetTime().GameTime();
-    world.Shutdown();
+    QuitGame(world);
     s.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (Plugins::QorvStats::PlayerStats::IsInitialized()) {
         auto& player = Game::Scripts::Models::PlayerData::Instance();

@@ -31,6 +31,13 @@ public:
     virtual bool Commit(const PreferencesChanges& changes) = 0;
     // Names the store in log lines: the file path, or "memory".
     virtual std::string Describe() const = 0;
+
+    // False while the backend could not reach its storage (a locked file, a full disk at start):
+    // LoadAll then gives what could be read, and commits wait for TryReopen.
+    virtual bool IsReady() const { return true; }
+    // Tries to reach the storage again; true once it is ready. A record that the game never read
+    // is kept aside, never written over.
+    virtual bool TryReopen() { return IsReady(); }
 };
 
 }  // namespace engine

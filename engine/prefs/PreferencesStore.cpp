@@ -14,6 +14,7 @@ namespace engine {
 PreferencesStore::PreferencesStore(std::unique_ptr<PreferencesBackend> backend) : _backend(std::move(backend)) {
     if (!_backend) _backend = std::make_unique<MemoryPreferencesBackend>();
     _values = _backend->LoadAll();
+    _fullRecordDue = !_backend->IsReady();
 }
 
 std::unique_ptr<PreferencesStore> PreferencesStore::CreateInMemory() {
@@ -133,6 +134,20 @@ void PreferencesStore::DeleteAll() {
 }
 
 bool PreferencesStore::Save() {
+    if (!_backend->IsReady()) {
+        if (!_backend->TryReopen()) return false;
+        _fullRecordDue = true;
+    }
+    if (_fullRecordDue) {
+        // The storage came late: it gets the record as the game has it, not only the latest changes.
+        PreferencesChanges full;
+        full.deleteAll = true;
+        for (const auto& [key, value] : _values) full.writes.emplace(key, value);
+        if (!_backend->Commit(full)) return false;
+        _fullRecordDue = false;
+        _pending.Clear();
+        return true;
+    }
     if (_pending.Empty()) return true;
     if (!_backend->Commit(_pending)) return false;
     _pending.Clear();

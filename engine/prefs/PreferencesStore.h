@@ -55,10 +55,11 @@ public:
     // Buffered like a set; the caller commits with Save.
     void DeleteAll();
 
-    // Commits everything since the last successful save. On failure (logged) the changes stay
-    // buffered and readable, and the next Save tries again.
+    // Commits everything since the last successful save. On failure (logged once per run of
+    // failures) the changes stay buffered and readable, and the next Save tries again. A backend
+    // that was not ready is opened again here and then gets the whole record.
     bool Save();
-    bool HasUnsavedChanges() const { return !_pending.Empty(); }
+    bool HasUnsavedChanges() const { return !_pending.Empty() || _fullRecordDue || !_backend->IsReady(); }
 
     PreferencesBackend& Backend() { return *_backend; }
 
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<PreferencesBackend> _backend;
     PreferenceMap _values;  // the saved record with the pending changes applied
     PreferencesChanges _pending;
+    bool _fullRecordDue = false;  // the backend holds none of _values yet
 };
 
 }  // namespace engine

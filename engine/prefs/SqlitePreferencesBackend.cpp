@@ -133,14 +133,75 @@ int BindValue(sqlite3_stmt* statement, int index, const PreferenceValue& value) 
         value);
 }
 
+// Reads every row of a "SELECT key, type, value" statement that holds a valid value; the others
+// are skipped with a warning. False when the rows could not all be stepped through.
+bool ReadRows(sqlite3_stmt* select, const std::string& file, PreferenceMap& values) {
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        std::string key = ColumnText(select, 0);
+        const std::optional<PreferenceType> type = ParsePreferenceType(ColumnText(select, 1));
+        std::optional<PreferenceValue> value;
+        if (type && sqlite3_column_type(select, 0) == SQLITE_TEXT) value = ReadValue(select, *type);
+        if (!value) {
+            Log::Warning(fmt::format("Preferences file '{}': key '{}' holds no valid value of type '{}'; ignored", file,
+                                     key, ColumnText(select, 1)));
+            continue;
+        }
+        values.insert_or_assign(std::move(key), std::move(*value));
+    }
+    sqlite3_reset(select);
+    return rc == SQLITE_DONE;
+}
+
+// A file URI for SQLite, with the characters that URIs give a meaning escaped.
+std::string FileUri(const std::filesystem::path& file, std::string_view query) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else uri += c;
+    }
+    return uri + "?" + std::string(query);
+}
+
+// The rows of a file of ours opened read-only; nullopt when it cannot be read as one.
+std::optional<PreferenceMap> ReadOnlyRows(const std::string& uri) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
+    if (rc != SQLITE_OK) return std::nullopt;
+    std::int64_t applicationId = 0;
+    if (QueryInt(db.get(), "PRAGMA application_id", applicationId) != SQLITE_OK || applicationId != ApplicationId)
+        return std::nullopt;
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(db.get(), "SELECT key, type, value FROM prefs", -1, &select, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(select);
+        return std::nullopt;
+    }
+    PreferenceMap values;
+    const bool complete = ReadRows(select, uri, values);
+    sqlite3_finalize(select);
+    if (!complete && values.empty()) return std::nullopt;
+    return values;
+}
+
 }  // namespace
 
 void SqlitePreferencesBackend::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 void SqlitePreferencesBackend::Finalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 SqlitePreferencesBackend::SqlitePreferencesBackend(std::filesystem::path file, int busyTimeoutMs)
-    : _file(std::move(file)) {
-    Open(busyTimeoutMs);
+    : _file(std::move(file)), _busyTimeoutMs(busyTimeoutMs) {
+    std::string error;
+    if (Open(error)) return;
+    _failing = true;
+    if (_file.empty()) {
+        Log::Error("Preferences will not be saved: the store has no file");
+        return;
+    }
+    ReadWhatCanBeRead();
+    Log::Error(fmt::format("Preferences file '{}' cannot be opened ({}); {}, and saving will try it again",
+                           _file.string(), error,
+                           _readAtStart ? "playing on the record read from it" : "playing on the defaults"));
 }
 
 SqlitePreferencesBackend::~SqlitePreferencesBackend() { Close(); }
@@ -158,43 +219,104 @@ std::string SqlitePreferencesBackend::LastError() const {
     return _db ? std::string(sqlite3_errmsg(_db.get())) : std::string("not open");
 }
 
-void SqlitePreferencesBackend::Open(int busyTimeoutMs) {
+bool SqlitePreferencesBackend::Open(std::string& error) {
     if (_file.empty()) {
-        Log::Error("Preferences will not be saved: the store has no file");
-        return;
+        error = "the store has no file";
+        return false;
     }
     std::error_code ec;
     if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), ec);
     if (ec) {
-        Log::Error(fmt::format("Preferences file '{}' cannot be created ({}); preferences will not be saved",
-                               _file.string(), ec.message()));
-        return;
+        error = "the folder cannot be created: " + ec.message();
+        return false;
     }
     // A second attempt only follows moving an unreadable file aside.
     for (int attempt = 0; attempt < 2; ++attempt) {
         std::string reason;
-        const OpenResult result = TryOpen(busyTimeoutMs, reason);
-        if (result == OpenResult::Ok) return;
+        const OpenResult result = TryOpen(reason);
+        if (result == OpenResult::Ok) {
+            if (attempt == 1) CarryOver(_movedAsideTo);
+            return true;
+        }
         Close();
         if (result == OpenResult::Failed || attempt == 1) {
-            Log::Error(fmt::format("Preferences file '{}' cannot be opened ({}); preferences will not be saved",
-                                   _file.string(), reason));
-            return;
+            error = reason;
+            return false;
         }
         std::string moveError;
         if (!MoveAside(moveError)) {
-            Log::Error(fmt::format(
-                "Preferences file '{}' is unreadable ({}) and could not be moved aside ({}); preferences will not "
-                "be saved",
-                _file.string(), reason, moveError));
-            return;
+            error = fmt::format("it is unreadable ({}) and could not be moved aside ({})", reason, moveError);
+            return false;
         }
         Log::Warning(fmt::format("Preferences file '{}' is unreadable ({}); moved it to '{}' and started a new store",
                                  _file.string(), reason, _movedAsideTo.string()));
     }
+    return false;
 }
 
-SqlitePreferencesBackend::OpenResult SqlitePreferencesBackend::TryOpen(int busyTimeoutMs, std::string& reason) {
+bool SqlitePreferencesBackend::TryReopen() {
+    if (_db) return true;
+    std::string error;
+    const std::filesystem::path movedBefore = _movedAsideTo;
+    bool opened = Open(error);
+    // (A file moved aside by this opening is kept already.)
+    if (opened && !_readAtStart && _movedAsideTo == movedBefore && HoldsRows()) {
+        // The game started without this record; writing ours over it would lose it.
+        Close();
+        std::string moveError;
+        opened = MoveAside(moveError);
+        if (!opened) error = "a record the game could not read is in the way: " + moveError;
+        else opened = Open(error);
+        if (opened)
+            Log::Warning(fmt::format("Preferences file '{}' could be opened only after the game had started; the "
+                                     "record it held was moved to '{}'",
+                                     _file.string(), _movedAsideTo.string()));
+    }
+    if (!opened) {
+        Close();
+        if (!_failing)
+            Log::Error(fmt::format("Preferences file '{}' cannot be opened ({}); saving will try again",
+                                   _file.string(), error));
+        _failing = true;
+        return false;
+    }
+    Log::Info(fmt::format("Preferences file '{}' is open again", _file.string()));
+    _failing = false;
+    _readOnlyRecord.clear();
+    return true;
+}
+
+bool SqlitePreferencesBackend::HoldsRows() {
+    std::int64_t rows = 0;
+    return _db && QueryInt(_db.get(), "SELECT count(*) FROM prefs", rows) == SQLITE_OK && rows > 0;
+}
+
+void SqlitePreferencesBackend::ReadWhatCanBeRead() {
+    // immutable: no lock and no shared-memory file, so a locked file or a full disk still reads.
+    std::error_code ec;
+    if (!std::filesystem::exists(_file, ec)) return;
+    std::optional<PreferenceMap> rows = ReadOnlyRows(FileUri(_file, "immutable=1"));
+    if (!rows) return;
+    _readOnlyRecord = std::move(*rows);
+    _readAtStart = true;
+}
+
+void SqlitePreferencesBackend::CarryOver(const std::filesystem::path& movedFile) {
+    std::optional<PreferenceMap> rows;
+    {
+        ScopedLogCapture quiet;  // the moved file's faults were reported when it was moved
+        rows = ReadOnlyRows(FileUri(movedFile, "mode=ro"));
+    }
+    if (!rows || rows->empty()) return;
+    PreferencesChanges changes;
+    for (auto& [key, value] : *rows) changes.writes.emplace(key, std::move(value));
+    if (Commit(changes)) {
+        Log::Warning(fmt::format("Preferences file '{}': carried over {} readable value(s) from '{}'",
+                                 _file.string(), changes.writes.size(), movedFile.string()));
+    }
+}
+
+SqlitePreferencesBackend::OpenResult SqlitePreferencesBackend::TryOpen(std::string& reason) {
     // SQLite takes a short or foreign non-empty file for an empty database; check the magic first
     // so such a file is moved aside rather than written over.
     std::error_code ec;
@@ -223,7 +345,7 @@ SqlitePreferencesBackend::OpenResult SqlitePreferencesBackend::TryOpen(int busyT
     }
     sqlite3* db = _db.get();
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, busyTimeoutMs);
+    sqlite3_busy_timeout(db, _busyTimeoutMs);
 
     auto failed = [&](int code) {
         reason = sqlite3_errmsg(db);
@@ -257,7 +379,9 @@ SqlitePreferencesBackend::OpenResult SqlitePreferencesBackend::TryOpen(int busyT
         // Some file systems cannot share the WAL index; the rollback journal is just as atomic.
         Log::Info(fmt::format("Preferences file '{}' uses journal mode '{}'", _file.string(), mode));
     }
-    if ((rc = sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+    // NORMAL in WAL mode: commits stay atomic and survive a killed process; only the checkpoints
+    // wait for the disk.
+    if ((rc = sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
         return failed(rc);
     }
     if (fresh) {
@@ -268,7 +392,13 @@ SqlitePreferencesBackend::OpenResult SqlitePreferencesBackend::TryOpen(int busyT
             return result;
         }
     }
-    return Prepare(reason);
+    const OpenResult prepared = Prepare(reason);
+    // Our statements not compiling on an existing file means its table is not ours.
+    if (prepared == OpenResult::Failed && !fresh) {
+        reason = "a prefs table of another shape: " + reason;
+        return OpenResult::Unreadable;
+    }
+    return prepared;
 }
 
 SqlitePreferencesBackend::OpenResult SqlitePreferencesBackend::CheckExisting(std::string& reason) {
@@ -286,16 +416,23 @@ SqlitePreferencesBackend::OpenResult SqlitePreferencesBackend::CheckExisting(std
     }
 
     sqlite3_stmt* raw = nullptr;
-    rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", -1, &raw, nullptr);
+    rc = sqlite3_prepare_v2(db, "SELECT name, upper(type), \"notnull\", pk FROM pragma_table_info('prefs') ORDER BY cid",
+                            -1, &raw, nullptr);
     Statement columns(raw);
     if (rc != SQLITE_OK) {
         reason = sqlite3_errmsg(db);
         return IsUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed;
     }
+    // Names, types, NOT NULL and the key: a table of the same columns without its key constraint
+    // cannot take our writes.
     std::string names;
+    std::string shape;
     while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
         if (!names.empty()) names += ',';
+        if (!shape.empty()) shape += ',';
         names += ColumnText(columns.get(), 0);
+        shape += fmt::format("{} {} {} {}", ColumnText(columns.get(), 0), ColumnText(columns.get(), 1),
+                             sqlite3_column_int(columns.get(), 2), sqlite3_column_int(columns.get(), 3));
     }
     if (rc != SQLITE_DONE) {
         reason = sqlite3_errmsg(db);
@@ -303,6 +440,10 @@ SqlitePreferencesBackend::OpenResult SqlitePreferencesBackend::CheckExisting(std
     }
     if (names != "key,type,value") {
         reason = names.empty() ? std::string("no prefs table") : "unexpected prefs columns: " + names;
+        return OpenResult::Unreadable;
+    }
+    if (shape != "key TEXT 1 1,type TEXT 1 0,value  1 0") {
+        reason = "a prefs table of another shape: " + shape;
         return OpenResult::Unreadable;
     }
     return OpenResult::Ok;
@@ -343,70 +484,81 @@ bool SqlitePreferencesBackend::MoveAside(std::string& reason) {
     const std::string original = _file.string();
     const std::string base = original + ".unreadable-" + stamp;
     // The side files move with the database under matching names, so the pair stays openable.
-    static constexpr const char* SideFiles[] = {"-wal", "-journal", "-shm"};
+    static constexpr std::string_view SideFiles[] = {"-wal", "-journal", "-shm"};
     auto taken = [&](const std::string& candidate) {
         if (PathTaken(candidate)) return true;
-        for (const char* suffix : SideFiles) {
-            if (PathTaken(candidate + suffix)) return true;
+        for (std::string_view suffix : SideFiles) {
+            if (PathTaken(candidate + std::string(suffix))) return true;
         }
         return false;
     };
-    std::string target = base;
-    for (int n = 2; taken(target); ++n) target = base + "-" + std::to_string(n);
 
+    // The log and journal move first and the database last, so a kill between the renames never
+    // leaves a log beside a file it does not belong to. A move cut short that way is finished
+    // under the name it began with: the side file moved, the database still here.
+    std::string target;
     std::error_code ec;
+    const std::string prefix = _file.filename().string() + ".unreadable-";
+    for (const auto& entry : std::filesystem::directory_iterator(_file.parent_path().empty() ? "." : _file.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        for (std::string_view suffix : SideFiles) {
+            if (suffix == "-shm" || name.size() <= suffix.size() || !name.ends_with(suffix)) continue;
+            const std::string candidate = entry.path().string().substr(0, entry.path().string().size() - suffix.size());
+            if (!PathTaken(candidate) && !PathTaken(original + std::string(suffix))) target = candidate;
+        }
+        if (!target.empty()) break;
+    }
+    if (target.empty()) {
+        target = base;
+        for (int n = 2; taken(target); ++n) target = base + "-" + std::to_string(n);
+    }
+
+    for (std::string_view suffix : SideFiles) {
+        const std::string from = original + std::string(suffix);
+        if (!PathTaken(from)) continue;
+        std::filesystem::rename(from, target + std::string(suffix), ec);
+        // A leftover log or journal would be replayed into the new store; the index is rebuilt.
+        if (ec && suffix != "-shm") {
+            reason = fmt::format("{}: {}", from, ec.message());
+            return false;
+        }
+        if (!ec && AfterMoveStepForTests) AfterMoveStepForTests(target + std::string(suffix));
+    }
     std::filesystem::rename(original, target, ec);
     if (ec) {
         reason = ec.message();
         return false;
     }
     _movedAsideTo = target;
-    for (const char* suffix : SideFiles) {
-        if (!PathTaken(original + suffix)) continue;
-        std::filesystem::rename(original + suffix, target + suffix, ec);
-        // A leftover log or journal would be replayed into the new store; the index is rebuilt.
-        if (ec && std::string_view(suffix) != "-shm") {
-            reason = fmt::format("{}{}: {}", original, suffix, ec.message());
-            return false;
-        }
-    }
+    if (AfterMoveStepForTests) AfterMoveStepForTests(target);
     return true;
 }
 
 PreferenceMap SqlitePreferencesBackend::LoadAll() {
+    if (!_db) return _readOnlyRecord;
     PreferenceMap values;
-    if (!_db) return values;
-    sqlite3_stmt* select = _selectAll.get();
-    int rc = SQLITE_OK;
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        std::string key = ColumnText(select, 0);
-        const std::optional<PreferenceType> type = ParsePreferenceType(ColumnText(select, 1));
-        std::optional<PreferenceValue> value;
-        if (type && sqlite3_column_type(select, 0) == SQLITE_TEXT) value = ReadValue(select, *type);
-        if (!value) {
-            Log::Warning(fmt::format("Preferences file '{}': key '{}' holds no valid value of type '{}'; ignored",
-                                     _file.string(), key, ColumnText(select, 1)));
-            continue;
-        }
-        values.insert_or_assign(std::move(key), std::move(*value));
-    }
-    if (rc != SQLITE_DONE) {
+    if (!ReadRows(_selectAll.get(), _file.string(), values)) {
         Log::Error(fmt::format("Preferences file '{}' could not be read completely: {}", _file.string(), LastError()));
     }
-    sqlite3_reset(select);
     return values;
 }
 
 bool SqlitePreferencesBackend::Commit(const PreferencesChanges& changes) {
     if (!_db) {
-        Log::Error(fmt::format("Preferences not saved: the file '{}' is not open", _file.string()));
+        if (!_failing) Log::Error(fmt::format("Preferences not saved: the file '{}' is not open", _file.string()));
+        _failing = true;
         return false;
     }
     if (changes.Empty()) return true;
     sqlite3* db = _db.get();
 
+    // One line per run of failures: a locked file or a full disk is retried by every save.
     auto fail = [&](std::string_view what) {
-        Log::Error(fmt::format("Preferences not saved to '{}' ({}): {}", _file.string(), what, sqlite3_errmsg(db)));
+        if (!_failing)
+            Log::Error(fmt::format("Preferences not saved to '{}' ({}): {}; saving will try again", _file.string(),
+                                   what, sqlite3_errmsg(db)));
+        _failing = true;
         if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     };
@@ -437,6 +589,9 @@ bool SqlitePreferencesBackend::Commit(const PreferencesChanges& changes) {
         if (!run(statement)) return fail(value ? "write" : "delete");
     }
     if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("commit");
+    ++_commits;
+    if (_failing) Log::Info(fmt::format("Preferences saved to '{}' again", _file.string()));
+    _failing = false;
     return true;
 }
 

@@ -31,10 +31,6 @@ OverlayManager::ViewInfo OverlayManager::ViewInfo::CreateRestoreInfo(const Overl
     return info;
 }
 
-bool OverlayManager::ListContainer::Contains(const std::string& contentType) const {
-    return std::find(List.begin(), List.end(), contentType) != List.end();
-}
-
 OverlayView* OverlayManager::ActiveOverlayView() const { return dynamic_cast<OverlayView*>(ActiveView()); }
 
 OverlayView* OverlayManager::Open(const std::string& contentType) {
@@ -85,14 +81,8 @@ void OverlayManager::Register(std::shared_ptr<OverlayParams> params) {
         Log.Warning("Same content with type " + params->ContentType() + " exists in queue. Discarding...");
         return;
     }
-    if (IsBlacklisted(params.get()) || !ShouldOpen(false)) {
-        params->SetNavigationType(NavigationType::Stack);
-        _waitStackQueue.Push(std::move(entry));
-    } else if (params->NavigationType() == NavigationType::Stack) {
-        _waitStackQueue.Push(std::move(entry));
-    } else {
-        _waitStackQueue.Enqueue(std::move(entry));
-    }
+    const bool mustWait = IsBlacklisted(params.get()) || !ShouldOpen(false);
+    Models::AddToWaitList(_waitStackQueue, std::move(entry), mustWait);
     RestartOpenRoutine(false);
 }
 
@@ -134,9 +124,7 @@ OverlayView* OverlayManager::GetOverlayView(const std::string& contentType) cons
 }
 
 bool OverlayManager::ExistsInQueue(const std::string& contentType) const {
-    for (const ViewInfo& entry : _waitStackQueue)
-        if (entry.Params && entry.Params->ContentType() == contentType) return true;
-    return false;
+    return Models::WaitListHolds(_waitStackQueue, contentType);
 }
 
 bool OverlayManager::IsBlacklistedType(const std::string& contentType) const {
@@ -153,21 +141,16 @@ bool OverlayManager::IsBlacklisted(const OverlayParams* params) const {
 
 bool OverlayManager::ShouldOpen(bool shouldRegisterForPanelOpen) {
     const ViewInfo* front = _waitStackQueue.PeekStack();
-    if (ShouldOpenOverlay && front) return true;
-    if (const OverlayView* active = ActiveOverlayView(); active && IsBlacklistedType(active->ContentType)) {
-        if (!shouldRegisterForPanelOpen) return false;
-        Opening.Remove(&OverlayManager::OverlayOnOpened, this);
-        Opening.Add(&OverlayManager::OverlayOnOpened, this);
-        StopOpenRoutine();
-        return false;
-    }
-    if (!front) return ShouldOpenOverlay;
-    const bool frontBlacklisted = IsBlacklisted(front->Params.get());
-    if (!shouldRegisterForPanelOpen || !frontBlacklisted) return ShouldOpenOverlay && !frontBlacklisted;
-    Opening.Remove(&OverlayManager::OverlayOnOpened, this);
-    Opening.Add(&OverlayManager::OverlayOnOpened, this);
-    StopOpenRoutine();
-    return false;
+    const OverlayView* active = ActiveOverlayView();
+    // Any waiting overlay is let through while the switch is on; the blacklist only holds the
+    // list while it is off.
+    return Models::MayOpenFront(ShouldOpenOverlay, front != nullptr, active && IsBlacklistedType(active->ContentType),
+                                front != nullptr, front && IsBlacklisted(front->Params.get()), shouldRegisterForPanelOpen,
+                                [this] {
+                                    Opening.Remove(&OverlayManager::OverlayOnOpened, this);
+                                    Opening.Add(&OverlayManager::OverlayOnOpened, this);
+                                    StopOpenRoutine();
+                                });
 }
 
 void OverlayManager::OverlayOnOpened(const std::string& /*contentType*/) {
@@ -175,16 +158,7 @@ void OverlayManager::OverlayOnOpened(const std::string& /*contentType*/) {
     RestartOpenRoutine(false);
 }
 
-void OverlayManager::RestartOpenRoutine(bool skipAnimations) {
-    engine::Routine routine = OpenFromQueue(skipAnimations);
-    _openFromQueueCoroutine = CoroutineController::GenerateKey(routine);
-    CoroutineController::StartCoroutine(std::move(routine), true);
-}
-
-void OverlayManager::StopOpenRoutine() {
-    if (!_openFromQueueCoroutine.empty() && CoroutineController::Coroutines.count(_openFromQueueCoroutine))
-        CoroutineController::StopCoroutine(_openFromQueueCoroutine);
-}
+void OverlayManager::RestartOpenRoutine(bool skipAnimations) { _openRoutine.Restart(OpenFromQueue(skipAnimations)); }
 
 engine::Routine OverlayManager::OpenFromQueue(bool skipAnimations) {
     // Runs on the shared host: `self` tells whether this manager still exists after each wait.

@@ -15,6 +15,7 @@
 #include "game/navigation/OverlayParams.h"
 #include "game/navigation/OverlayView.h"
 #include "game/navigation/StackQueue.h"
+#include "game/navigation/WaitList.h"
 
 namespace KestrumNavigation {
 
@@ -32,17 +33,7 @@ public:
                                           const std::any& restoreArgs);
     };
 
-    struct ListContainer {
-        std::vector<std::string> List;
-        ListContainer() = default;
-        explicit ListContainer(std::vector<std::string> items) : List(std::move(items)) {}
-        bool Contains(const std::string& contentType) const;
-        friend bool operator==(const ListContainer&, const ListContainer&) = default;
-        template <class Archive>
-        void Fields(Archive& ar) {
-            ar.Field("List", List);
-        }
-    };
+    using ListContainer = Models::ContentTypeList;
 
     class OverlayBlackListDictionary
         : public KestrumUtils::SerializableDictionary::SerializableDictionary<std::string, ListContainer> {
@@ -94,12 +85,12 @@ public:
 private:
     bool IsBlacklistedType(const std::string& contentType) const;
     void RestartOpenRoutine(bool skipAnimations);
-    void StopOpenRoutine();
+    void StopOpenRoutine() { _openRoutine.Stop(); }
 
     ListContainer _noDuplicateList;
     OverlayBlackListDictionary _overlayBlackListDictionary;
     Models::StackQueue<ViewInfo> _waitStackQueue;
-    std::string _openFromQueueCoroutine;
+    Models::WaitListRoutine _openRoutine;
 };
 
 }  // namespace KestrumNavigation

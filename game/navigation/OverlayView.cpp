@@ -1,6 +1,7 @@
 #include "game/navigation/OverlayView.h"
 
 #include "engine/core/Log.h"
+#include "game/navigation/CloseButton.h"
 #include "game/navigation/Nav.h"
 #include "game/navigation/OverlayManager.h"
 #include "game/navigation/ScreenAnimations.h"
@@ -67,13 +68,7 @@ void OverlayView::CloseButtonClicked() {
 }
 
 void OverlayView::SetCloseButtonVisibility(bool visible) {
-    engine::Button* button = CloseButton.Get();
-    if (!button) return;
-    for (const auto& element : _closeButtonElements)
-        if (engine::Object* o = element.Get()) o->SetActive(visible);
-    button->GetObject().SetActive(visible);
-    button->OnClick.Remove(&OverlayView::CloseButtonClicked, this);
-    if (visible) button->OnClick.Add(&OverlayView::CloseButtonClicked, this);
+    ShowCloseButton(*this, CloseButton.Get(), _closeButtonElements, visible);
 }
 
 }  // namespace KestrumNavigation::Models

@@ -33,10 +33,6 @@ PopupManager::ViewInfo PopupManager::ViewInfo::CreateRestoreInfo(const PopupMana
     return info;
 }
 
-bool PopupManager::ListContainer::Contains(const std::string& contentType) const {
-    return std::find(List.begin(), List.end(), contentType) != List.end();
-}
-
 PopupView* PopupManager::ActivePopupView() const { return dynamic_cast<PopupView*>(ActiveView()); }
 
 void PopupManager::OnCreate() { _waitStackQueue.Clear(); }
@@ -73,9 +69,8 @@ void PopupManager::Register(std::shared_ptr<PopupParams> params) {
         return;
     }
     IncomingPopupScreen.Raise();
-    if (IsBlacklisted(params.get()) || !ShouldOpen(false)) params->SetNavigationType(NavigationType::Stack);
-    if (params->NavigationType() == NavigationType::Stack) _waitStackQueue.Push(std::move(entry));
-    else _waitStackQueue.Enqueue(std::move(entry));
+    const bool mustWait = IsBlacklisted(params.get()) || !ShouldOpen(false);
+    Models::AddToWaitList(_waitStackQueue, std::move(entry), mustWait);
     RestartOpenRoutine(false);
 }
 
@@ -195,9 +190,7 @@ PopupView* PopupManager::GetPopupView(const std::string& contentType) const {
 }
 
 bool PopupManager::ExistsInQueue(const std::string& contentType) const {
-    for (const ViewInfo& entry : _waitStackQueue)
-        if (entry.Params && entry.Params->ContentType() == contentType) return true;
-    return false;
+    return Models::WaitListHolds(_waitStackQueue, contentType);
 }
 
 bool PopupManager::IsDuplicate(const std::string& contentType) const {
@@ -221,17 +214,10 @@ bool PopupManager::IsBlacklisted(const PopupParams* params) const {
 bool PopupManager::ShouldOpen(bool shouldRegisterForPanelOpen) {
     const ViewInfo* front = _waitStackQueue.PeekStack();
     const PopupParams* frontParams = front ? front->Params.get() : nullptr;
-    if (ShouldOpenPopup && frontParams && frontParams->ForceShow) return true;
-    if (const PopupView* active = ActivePopupView(); active && IsBlacklistedType(active->ContentType)) {
-        if (!shouldRegisterForPanelOpen) return false;
-        HoldUntilPanelOpens();
-        return false;
-    }
-    if (!front) return ShouldOpenPopup;
-    const bool frontBlacklisted = IsBlacklisted(frontParams);
-    if (!shouldRegisterForPanelOpen || !frontBlacklisted) return ShouldOpenPopup && !frontBlacklisted;
-    HoldUntilPanelOpens();
-    return false;
+    const PopupView* active = ActivePopupView();
+    return Models::MayOpenFront(ShouldOpenPopup, frontParams && frontParams->ForceShow,
+                                active && IsBlacklistedType(active->ContentType), front != nullptr,
+                                IsBlacklisted(frontParams), shouldRegisterForPanelOpen, [this] { HoldUntilPanelOpens(); });
 }
 
 void PopupManager::HoldUntilPanelOpens() {
@@ -257,16 +243,7 @@ void PopupManager::OnAllPanelAnimationsFinished(bool /*finished*/) {
     RestartOpenRoutine(true);
 }
 
-void PopupManager::RestartOpenRoutine(bool skipAnimations) {
-    engine::Routine routine = OpenFromQueue(skipAnimations);
-    _openFromQueueCoroutine = CoroutineController::GenerateKey(routine);
-    CoroutineController::StartCoroutine(std::move(routine), true);
-}
-
-void PopupManager::StopOpenRoutine() {
-    if (!_openFromQueueCoroutine.empty() && CoroutineController::Coroutines.count(_openFromQueueCoroutine))
-        CoroutineController::StopCoroutine(_openFromQueueCoroutine);
-}
+void PopupManager::RestartOpenRoutine(bool skipAnimations) { _openRoutine.Restart(OpenFromQueue(skipAnimations)); }
 
 engine::Routine PopupManager::OpenFromQueue(bool skipAnimations) {
     // Runs on the shared host: `self` tells whether this manager still exists after each wait.

@@ -15,6 +15,7 @@
 #include "game/navigation/PopupParams.h"
 #include "game/navigation/PopupView.h"
 #include "game/navigation/StackQueue.h"
+#include "game/navigation/WaitList.h"
 
 namespace KestrumNavigation {
 
@@ -36,17 +37,7 @@ public:
         static ViewInfo CreateRestoreInfo(const PopupManager& manager, const std::string& contentType, std::any restoreArgs);
     };
 
-    struct ListContainer {
-        std::vector<std::string> List;
-        ListContainer() = default;
-        explicit ListContainer(std::vector<std::string> items) : List(std::move(items)) {}
-        bool Contains(const std::string& contentType) const;
-        friend bool operator==(const ListContainer&, const ListContainer&) = default;
-        template <class Archive>
-        void Fields(Archive& ar) {
-            ar.Field("List", List);
-        }
-    };
+    using ListContainer = Models::ContentTypeList;
 
     class PanelBlackListDictionary
         : public KestrumUtils::SerializableDictionary::SerializableDictionary<std::string, ListContainer> {
@@ -120,7 +111,7 @@ private:
     bool IsBlacklistedType(const std::string& contentType) const;
     bool IsDuplicate(const std::string& contentType) const;
     void RestartOpenRoutine(bool skipAnimations);
-    void StopOpenRoutine();
+    void StopOpenRoutine() { _openRoutine.Stop(); }
     // Reopens a restore entry; false when nothing opened.
     bool Restore(const ViewInfo& entry);
     void HoldUntilPanelOpens();
@@ -130,8 +121,7 @@ private:
     PanelBlackListDictionary _panelBlackListDictionary;
     ListContainer _noDuplicateList;
     Models::StackQueue<ViewInfo> _waitStackQueue;
-    // Key of the open routine started last.
-    std::string _openFromQueueCoroutine;
+    Models::WaitListRoutine _openRoutine;
     int _parentOrder = 0;
     // The panel handler whose animations we wait for, so the subscription can be taken back.
     engine::Ref<engine::Component> _animationsHandler;

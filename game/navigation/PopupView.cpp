@@ -1,6 +1,7 @@
 #include "game/navigation/PopupView.h"
 
 #include "engine/core/Log.h"
+#include "game/navigation/CloseButton.h"
 #include "game/navigation/Nav.h"
 #include "game/navigation/PopupManager.h"
 #include "game/navigation/ScreenAnimations.h"
@@ -75,14 +76,7 @@ void PopupView::ClosingAnimation() {
 }
 
 void PopupView::SetCloseButtonVisibility(bool visible) {
-    engine::Button* button = CloseButton.Get();
-    if (!button) return;
-    for (const auto& element : _closeButtonElements)
-        if (engine::Object* o = element.Get()) o->SetActive(visible);
-    button->GetObject().SetActive(visible);
-    // Removed first, so that showing twice never adds the listener twice.
-    button->OnClick.Remove(&PopupView::CloseButtonClicked, this);
-    if (visible) button->OnClick.Add(&PopupView::CloseButtonClicked, this);
+    ShowCloseButton(*this, CloseButton.Get(), _closeButtonElements, visible);
 }
 
 }  // namespace KestrumNavigation::Models

@@ -15,17 +15,10 @@ void EndGameUpgradeUI::UpdateAttackSpeedButton() {
     UpdateButton(_attackSpeedButton, EFeature::AttackSpeed, _attackSpeedBackground);
 }
 
-void EndGameUpgradeUI::Buy(EFeature featureName) {
-    if (!InvokeTryUpgrade(featureName)) return;
-    UpdateIncomeButton();
-    UpdateAttackSpeedButton();
-}
-
 void EndGameUpgradeUI::RegisterEvents() {
     UnregisterEvents();
-    if (_attackSpeedButton)
-        _attackSpeedClick = _attackSpeedButton.Get()->OnClick.Subscribe([this] { Buy(EFeature::AttackSpeed); });
-    if (_incomeButton) _incomeClick = _incomeButton.Get()->OnClick.Subscribe([this] { Buy(EFeature::Income); });
+    BuyOnClick(_attackSpeedClick, _attackSpeedButton, EFeature::AttackSpeed, [this] { UpdateUI(); });
+    BuyOnClick(_incomeClick, _incomeButton, EFeature::Income, [this] { UpdateUI(); });
 }
 
 void EndGameUpgradeUI::UnregisterEvents() {

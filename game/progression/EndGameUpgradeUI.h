@@ -29,8 +29,6 @@ public:
     }
 
 private:
-    void Buy(EFeature featureName);
-
     engine::Ref<engine::Label> _incomePriceText;
     engine::Ref<engine::Label> _incomeLevelText;
     engine::Ref<engine::Label> _attackSpeedPriceText;

@@ -58,19 +58,10 @@ void MainMenuUpgradeUI::UpdateNextVimbleIcon(int level) {
     ShowSprite(_vimbleImage, _vimbleSprites, std::clamp(level / kProgressSteps + 1, 0, last), "_vimbleSprites");
 }
 
-void MainMenuUpgradeUI::Buy(EFeature featureName) {
-    if (!InvokeTryUpgrade(featureName)) return;
-    UpdateVimbleButton();
-    UpdateExperienceButton();
-}
-
 void MainMenuUpgradeUI::RegisterEvents() {
     UnregisterEvents();
-    if (_experienceUpgradeButton)
-        _experienceClick =
-            _experienceUpgradeButton.Get()->OnClick.Subscribe([this] { Buy(EFeature::Experience); });
-    if (_vimbleUpgradeButton)
-        _vimbleClick = _vimbleUpgradeButton.Get()->OnClick.Subscribe([this] { Buy(EFeature::VimbleUpgrade); });
+    BuyOnClick(_experienceClick, _experienceUpgradeButton, EFeature::Experience, [this] { UpdateUI(); });
+    BuyOnClick(_vimbleClick, _vimbleUpgradeButton, EFeature::VimbleUpgrade, [this] { UpdateUI(); });
 }
 
 void MainMenuUpgradeUI::UnregisterEvents() {

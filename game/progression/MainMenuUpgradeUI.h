@@ -40,8 +40,6 @@ public:
     }
 
 private:
-    void Buy(EFeature featureName);
-
     engine::Ref<engine::Label> _experienceUpgradeLevelText;
     engine::Ref<engine::Label> _vimbleUpgradeLevelText;
     engine::Ref<engine::Label> _experiencePriceText;

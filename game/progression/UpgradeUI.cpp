@@ -51,3 +51,11 @@ void UpgradeUI::DisplayMaxedOutText(const engine::Ref<engine::Label>& levelText,
     if (levelText) levelText.Get()->SetText("Level Max");
     if (priceText) priceText.Get()->SetText("");
 }
+
+void UpgradeUI::BuyOnClick(engine::Subscription& click, const engine::Ref<engine::Button>& button, EFeature featureName,
+                           std::function<void()> refresh) {
+    if (!button) return;
+    click = button.Get()->OnClick.Subscribe([this, featureName, refresh = std::move(refresh)] {
+        if (InvokeTryUpgrade(featureName)) refresh();
+    });
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,6 +27,11 @@ public:
     void DisplayMaxedOutText(const engine::Ref<engine::Label>& levelText, const engine::Ref<engine::Label>& priceText) const;
 
 protected:
+    // A click on the button buys the feature; a successful purchase runs `refresh` (the group
+    // redraws its buttons). `click` holds the listener; resetting it ends it.
+    void BuyOnClick(engine::Subscription& click, const engine::Ref<engine::Button>& button, EFeature featureName,
+                    std::function<void()> refresh);
+
     UpgradeUI() = default;
     ~UpgradeUI() = default;
     // The groups subscribe lambdas that hold `this`; they are stored in place in their screen.

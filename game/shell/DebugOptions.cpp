@@ -1,12 +1,11 @@
 #include "game/shell/DebugOptions.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PreferencesStore.h"
 #include "engine/services/DebugConsole.h"
+#include "game/shell/GameController.h"
 #include "game/shell/LevelController.h"
 #include "game/stats/PlayerData.h"
 
@@ -20,6 +19,7 @@ void DebugOptions::OnCreate() {
     console.AddIntProperty(
         "Level", "TargetLevelNo", [this] { return _targetLevelNo; }, [this](int v) { _targetLevelNo = v; }, 1, this);
     console.AddAction("Level", "LoadLevel", [this] { LoadLevel(); }, this);
+    console.AddAction("Level", "LoadTestLevel", [this] { LoadTestLevel(); }, this);
     console.AddIntProperty(
         "Coin", "coinAmount", [this] { return _coinAmount; }, [this](int v) { _coinAmount = v; }, 10, this);
     console.AddAction("Coin", "AddCoin", [this] { AddCoin(); }, this);
@@ -46,6 +46,19 @@ void DebugOptions::LoadLevel() {
     levels->LoadLevel(std::max(1, _targetLevelNo));
 }
 
+void DebugOptions::LoadTestLevel() {
+    LevelController* levels = GetWorld().FindFirst<LevelController>();
+    if (!levels) {
+        engine::Log::Warning(ToString() + ": no LevelController in the scene; no test level to load");
+        return;
+    }
+    int level = 1;
+    engine::World::Guard(this, "reading the player level",
+                         [&] { level = Game::Scripts::Models::PlayerData::Instance().PlayerLevel(); });
+    levels->Dispose();
+    levels->LoadLevelFromTemplate(std::max(1, level), _testLevel);
+}
+
 void DebugOptions::AddCoin() { Game::Scripts::Models::PlayerData::Instance().EarnCurrency(static_cast<float>(_coinAmount)); }
 
 void DebugOptions::AddMonling() {
@@ -58,8 +71,15 @@ void DebugOptions::AddMonling() {
 }
 
 void DebugOptions::ResetSavedData() {
-    // Committed at once: the stat store's in-memory values stay and are written back by its own rules.
-    auto& store = engine::PreferencesStore::Instance();
-    store.DeleteAll();
-    if (!store.Save()) throw std::runtime_error("the saved record could not be erased; it is kept as it was");
+    // The level goes first: what it writes back as it goes must not land on the fresh record.
+    LevelController* levels = GetWorld().FindFirst<LevelController>();
+    if (levels) levels->Dispose();
+    // The store and the game agree at once: defaults in memory, the start-up's grants, the whole
+    // record written over the wiped store in one commit, and level 1.
+    Game::Scripts::Models::PlayerData::ResetToDefaults();
+    GameController::GrantFirstStart();
+    if (!Plugins::QorvStats::PlayerStats::SaveAllStats())
+        engine::Log::Error(ToString() + ": the erased record could not be committed yet; the next save tries again");
+    if (levels) levels->LoadLevel(1);
+    else engine::Log::Warning(ToString() + ": no LevelController in the scene; no level to load");
 }

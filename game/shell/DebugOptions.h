@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
 
@@ -26,12 +27,22 @@ public:
     void SetMonlingIndexToRemove(int v) { _indexToRemove = v; }
 
     void LoadLevel();
+    // Replaces the level with the test level (its template named in scene data), at the same
+    // level number.
+    void LoadTestLevel();
     void AddCoin();
     void AddMonling();
     void ResetSavedData();
 
+    template <class Archive>
+    void Fields(Archive& ar) {
+        ar.Field("_testLevel", _testLevel);
+    }
+
 private:
     static AddMonlingHandler& MonlingHandler();
+
+    std::string _testLevel = "Test";
 
     int _targetLevelNo = 0;
     int _coinAmount = 0;

@@ -42,10 +42,14 @@ void EndGameUI::OnDisabled() {
 
 void EndGameUI::LevelBehaviour_OnStarted() { SetActive(_backgroundBlacken, false); }
 
+// The best distance is written and committed as the run ends, not only when the level goes: a
+// quit or a kill on the end-of-run screen keeps it.
 void EndGameUI::PlayerController_OnFailed() {
     _isSuccess = false;
     SetActive(_backgroundBlacken, true);
     ActivateUI(true);
+    _highScore.SaveHighScore();
+    _highScore.Commit();
 }
 
 void EndGameUI::PlayerController_OnSuccess() {
@@ -53,6 +57,7 @@ void EndGameUI::PlayerController_OnSuccess() {
     SetActive(_backgroundBlacken, true);
     ActivateUI(true);
     _highScore.ResetHighScore();
+    _highScore.Commit();
 }
 
 void EndGameUI::PlayerController_OnScoreIncreased(float z) { _highScore.IncreaseScore(z); }

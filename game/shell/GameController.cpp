@@ -9,6 +9,11 @@ using Plugins::QorvStats::PlayerStats;
 void GameController::OnCreate() {
     Singleton::OnCreate();
     PlayerStats::Initialize(PlayerData::Stats);
+    GrantFirstStart();
+    GetWorld().GetTime().SetTargetFrameRate(kTargetFrameRate);
+}
+
+void GameController::GrantFirstStart() {
     PlayerData& data = PlayerData::Instance();
     if (!data.IsStartCurrencyAdded()) {
         data.EarnCurrency(kStartCurrency);
@@ -19,7 +24,6 @@ void GameController::OnCreate() {
         data.SetStarterGemProvided(true);
     }
     if (!data.HasCapturedFinalMonster()) data.SetCapturedFinalMonsterLevel(kFinalMonsterStartLevel);
-    GetWorld().GetTime().SetTargetFrameRate(kTargetFrameRate);
 }
 
 void GameController::OnAppQuit() {

@@ -28,6 +28,10 @@ public:
     void OnAppQuit() override;
     void OnAppPause(bool paused) override;
 
+    // The first-run coins and gems (each once, by its flag) and the final creature's level until
+    // it is captured: the start-up's grants, also run after the saved record is erased.
+    static void GrantFirstStart();
+
     static void Initialize();
     static void DoAfterInitialized(std::function<void()> action);
     static void StateInsufficientFunds();

@@ -275,7 +275,10 @@ void GameOverPanel::PlayMovingCoinAnimation(std::function<void()> onFirstCoin, s
     auto pay = [self, onFirstCoin = std::move(onFirstCoin)] {
         if (GameOverPanel* me = self.Get()) {
             const float amount = me->_resultEarnedAmount;
-            engine::World::Guard(me, "paying the reward", [amount] { PlayerData::Instance().EarnCurrency(amount); });
+            engine::World::Guard(me, "paying the reward", [amount] {
+                PlayerData::Instance().EarnCurrency(amount);
+                Plugins::QorvStats::PlayerStats::SaveDirtyStats();  // a kill before the next level keeps the reward
+            });
         }
         if (onFirstCoin) onFirstCoin();
     };

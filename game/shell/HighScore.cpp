@@ -28,11 +28,21 @@ void HighScore::IncreaseScore(float score) {
     }
 }
 
-void HighScore::SaveHighScore() const {
+void HighScore::SaveHighScore() {
+    if (_savedHighScore && *_savedHighScore == _highScore) return;
     try {
         PlayerData::Instance().SetHighScore(_highScore);
+        _savedHighScore = _highScore;
     } catch (const std::exception& e) {
         engine::Log::Error(fmt::format("HighScore: the best distance could not be saved: {0}", e.what()));
+    }
+}
+
+void HighScore::Commit() {
+    try {
+        Plugins::QorvStats::PlayerStats::SaveDirtyStats();
+    } catch (const std::exception& e) {
+        engine::Log::Error(fmt::format("HighScore: the best distance could not be committed: {0}", e.what()));
     }
 }
 
@@ -49,9 +59,10 @@ void HighScore::Activate(bool active) {
     if (engine::Object* marker = _highScoreIndicator.Get()) marker->SetActive(active);
 }
 
-float HighScore::LoadSaved() const {
+float HighScore::LoadSaved() {
     try {
         float saved = PlayerData::Instance().HighScore();
+        _savedHighScore = saved;
         if (std::isfinite(saved)) return saved;
         engine::Log::Warning(fmt::format("HighScore: the saved \"HighScore\" is not a number; using {0}",
                                          startingHighScore));

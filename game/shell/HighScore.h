@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -16,7 +18,11 @@ public:
     // A report beyond the best becomes the best and moves the marker forward.
     void IncreaseScore(float score);
     void Disable() { SaveHighScore(); }
-    void SaveHighScore() const;
+    // Writes the value in use when it differs from what was loaded or saved last, so a level
+    // that goes away unchanged (after the record was erased, say) writes nothing back.
+    void SaveHighScore();
+    // Commits what the stat store holds.
+    static void Commit();
     // The saved best returns to the starting value (and the value in use with it); the marker
     // keeps its place.
     void ResetHighScore();
@@ -38,8 +44,9 @@ public:
 
 private:
     // The saved best, or the starting value when the record cannot give a usable one.
-    float LoadSaved() const;
+    float LoadSaved();
 
     engine::Ref<engine::Object> _highScoreIndicator;
     float _highScore = 0;
+    std::optional<float> _savedHighScore;  // what the record held when last loaded or written
 };

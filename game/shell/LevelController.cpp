@@ -61,6 +61,7 @@ bool LevelController::ValidateLevelList() const {
 }
 
 std::string LevelController::GetLevelPath(int playerLevel) const {
+    if (!_templateOverride.empty()) return kLevelPathPrefix + _templateOverride;
     if (_levelList.empty()) return {};
     const auto count = static_cast<long long>(_levelList.size());
     long long index = (static_cast<long long>(playerLevel) - 1) % count;
@@ -90,7 +91,15 @@ float LevelController::GetLevelIncome() const {
     return static_cast<float>(level) * kIncomePerLevel;
 }
 
+void LevelController::LoadLevelFromTemplate(int level, const std::string& name) {
+    _templateOverride = name;
+    _overrideLoad = true;
+    LoadLevel(level);
+    _overrideLoad = false;
+}
+
 void LevelController::LoadLevel(int level) {
+    if (!_overrideLoad) _templateOverride.clear();
     if (level < 1) level = 1;
     engine::World::Guard(this, "LevelController.LoadLevel listener", [level] { LevelLoadRequested.Raise(level); });
     // Checked before anything changes: a level that can't be made leaves the screen as it is.
@@ -171,6 +180,7 @@ void LevelController::Initialize(std::function<void()> onInitialized) {
     auto level = GetLevelToLoad(playerLevel);
     if (!level) return;
     const std::string path = GetLevelPath(playerLevel);
+    _templateOverride.clear();
     // One level at a time, whoever forgot to dispose the last one.
     Dispose();
     engine::Object* root = engine::Instantiate(GetWorld(), *level);

@@ -39,6 +39,10 @@ public:
     void SetLevels(std::vector<std::string> levels) { _levelList = std::move(levels); }
 
     void LoadLevel(int level);
+    // Loads level `level` made from another template of the level folder ("Levels/Level_" +
+    // name) for this one load, such as the test level from the debug console; the next load
+    // follows the list again.
+    void LoadLevelFromTemplate(int level, const std::string& name);
     bool IsLoading() const { return _loadPending; }
     // Makes the level for the saved player level now (the screen being opaque).
     void Initialize(std::function<void()> onInitialized);
@@ -75,6 +79,9 @@ private:
     bool _fadedOut = false;
     bool _levelListValid = false;
     bool _registered = false;
+    // The template of the load under way when it is not the list's; empty otherwise.
+    std::string _templateOverride;
+    bool _overrideLoad = false;
     bool _creationQueued = false;
     engine::Subscription _viewChanged;
 };

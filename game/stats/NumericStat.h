@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "game/stats/BaseStat.h"
 
@@ -27,6 +28,13 @@ public:
 
     V GetValue() const override { return Current; }
     bool SetValue(const V& value) override {
+        if constexpr (std::is_floating_point_v<V>) {
+            // NaN passes every clamp and poisons every sum it enters; the old value stays.
+            if (!std::isfinite(value)) {
+                engine::Log::Warning(fmt::format("A stat refused the value {}; it keeps {}", value, Current));
+                return false;
+            }
+        }
         V v = value;
         if (v < Min) v = Min;
         if (v > Max) v = Max;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "game/stats/BoolStat.h"
+#include "game/stats/DateStat.h"
 #include "game/stats/NumericStat.h"
 #include "game/stats/StringStat.h"
 #include "game/tutorial/TutorialSaveDataJson.h"
@@ -68,6 +69,27 @@ void PlayerData::ResetForTests() {
     Plugins::QorvStats::PlayerStats::ResetForTests();
     Stats = MakeDefaults();
     Instance()._tutorialSaveData.reset();
+}
+
+void PlayerData::ResetToDefaults() {
+    const StatDictionary defaults = MakeDefaults();
+    for (std::size_t i = 0; i < defaults.Count(); ++i) {
+        const auto& [key, fresh] = defaults.PairAt(i);
+        if (!Stats.ContainsKey(key) || !Stats.At(key)) continue;
+        BaseStat& stat = *Stats.At(key);
+        // In place, so listeners of a stat's Changed keep hearing it.
+        switch (fresh->Kind()) {
+            case StatKind::Int: stat.Set<int>(fresh->Get<int>()); break;
+            case StatKind::Float: stat.Set<float>(fresh->Get<float>()); break;
+            case StatKind::Long: stat.Set<std::int64_t>(fresh->Get<std::int64_t>()); break;
+            case StatKind::Bool: stat.Set<bool>(fresh->Get<bool>()); break;
+            case StatKind::String: stat.Set<std::string>(fresh->Get<std::string>()); break;
+            case StatKind::Date: stat.Set<DateTime>(fresh->Get<DateTime>()); break;
+            case StatKind::Structured: dynamic_cast<StringStat&>(stat).Reconstruct(""); break;
+        }
+    }
+    Instance()._tutorialSaveData.reset();
+    TutorialSaveDataDropped.Raise();
 }
 
 void PlayerData::EarnCurrency(float amount) { SetCurrencyAmount(CurrencyAmount() + std::fabs(amount)); }

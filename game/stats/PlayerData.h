@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "game/stats/PlayerStats.h"
 #include "game/stats/StatDictionary.h"
 #include "game/stats/StatKeys.h"
@@ -19,7 +20,13 @@ public:
     static Plugins::QorvStats::StatDictionary Stats;
     static Plugins::QorvStats::StatDictionary TmpStats;
 
+    // Raised when the cached tutorial record is dropped: holders of it read it afresh.
+    static inline engine::Event<> TutorialSaveDataDropped;
+
     static PlayerData& Instance();
+    // Every stat back to its default in memory (raising Changed where a value changes) and the
+    // cached tutorial record dropped. Saving is the caller's.
+    static void ResetToDefaults();
     // Rebuilds the default stats and forgets the cached tutorial record (tests start afresh).
     static void ResetForTests();
 

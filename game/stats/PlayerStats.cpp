@@ -1,6 +1,8 @@
 #include "game/stats/PlayerStats.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -22,6 +24,54 @@ BaseStat& PlayerStats::Entry(const std::string& key) {
     const auto& stat = _stats->At(key);  // a missing key is the dictionary's own error
     if (!stat) throw std::out_of_range("The stat of key " + key + " is missing");
     return *stat;
+}
+
+void PlayerStats::RefuseNotFinite(const std::string& key, double value) {
+    engine::Log::Warning(fmt::format("{} refused {}: not a finite number; it keeps its value", key, value));
+}
+
+// Any stored number loads into a numeric stat, converted to its type; a row that is not a
+// number, or a number the type cannot hold, gives the stat's default with a warning.
+template <class V>
+V PlayerStats::LoadNumber(const std::string& key, V defaultValue) {
+    auto refuse = [&](const std::string& why) {
+        engine::Log::Warning(fmt::format("Saved value of {} {}; using its default {}", key, why, defaultValue));
+        return defaultValue;
+    };
+    const std::optional<engine::PreferenceType> type = Store().TypeOfKey(key);
+    if (!type) return defaultValue;
+    switch (*type) {
+        case engine::PreferenceType::Int:
+        case engine::PreferenceType::Long: {
+            const std::int64_t v =
+                *type == engine::PreferenceType::Int ? Store().GetInt(key) : Store().GetLong(key);
+            if constexpr (std::is_floating_point_v<V>) {
+                return static_cast<V>(v);
+            } else {
+                if (v < std::numeric_limits<V>::min() || v > std::numeric_limits<V>::max())
+                    return refuse(fmt::format("({}) does not fit the stat", v));
+                return static_cast<V>(v);
+            }
+        }
+        case engine::PreferenceType::Float: {
+            const float f = Store().GetFloat(key);
+            // A damaged number would poison every sum it enters.
+            if (!std::isfinite(f)) return refuse("is not a finite number");
+            if constexpr (std::is_floating_point_v<V>) {
+                return static_cast<V>(f);
+            } else {
+                const double r = std::nearbyint(static_cast<double>(f));  // to nearest, ties to even
+                // Compared as doubles: the int64 bounds are not exact floats.
+                if (!(r >= static_cast<double>(std::numeric_limits<V>::min()) &&
+                      r < -static_cast<double>(std::numeric_limits<V>::min())))
+                    return refuse(fmt::format("({}) does not fit the stat", f));
+                return static_cast<V>(r);
+            }
+        }
+        case engine::PreferenceType::String:
+        case engine::PreferenceType::Bool: break;
+    }
+    return refuse(fmt::format("is a {}, not a number", engine::ToString(*type)));
 }
 
 void PlayerStats::Initialize(StatDictionary& stats) {
@@ -46,26 +96,20 @@ void PlayerStats::PopulateFromStore(const std::string& key) {
     switch (stat.Kind()) {
         case StatKind::Int: {
             auto& old = dynamic_cast<IntStat&>(stat);
-            const int v = Store().GetInt(key, 0);
+            const int v = LoadNumber<int>(key, old.Current);
             slot = std::make_shared<IntStat>(old.Min, old.Max, v);
             loaded(std::to_string(v));
             break;
         }
         case StatKind::Float: {
             auto& old = dynamic_cast<FloatStat&>(stat);
-            float v = Store().GetFloat(key, 0.0f);
-            if (!std::isfinite(v)) {
-                // A damaged number would poison every sum it enters; the default stands in.
-                engine::Log::Warning(fmt::format("Saved value of {} is not a finite number; using its default {}", key,
-                                                 old.Current));
-                v = old.Current;
-            }
+            const float v = LoadNumber<float>(key, old.Current);
             slot = std::make_shared<FloatStat>(old.Min, old.Max, v);
             loaded(fmt::format("{}", v));
             break;
         }
         case StatKind::String: {
-            const std::string v = Store().GetString(key, "");
+            const std::string v = Store().GetString(key, dynamic_cast<StringStat&>(stat).Current);
             slot = std::make_shared<StringStat>(v);
             loaded(v);
             break;
@@ -77,20 +121,20 @@ void PlayerStats::PopulateFromStore(const std::string& key) {
             break;
         }
         case StatKind::Bool: {
-            const bool v = Store().GetBool(key, false);
+            const bool v = Store().GetBool(key, dynamic_cast<BoolStat&>(stat).Current);
             slot = std::make_shared<BoolStat>(v);
             loaded(v ? "True" : "False");
             break;
         }
         case StatKind::Long: {
             auto& old = dynamic_cast<LongStat&>(stat);
-            const std::int64_t v = Store().GetLong(key, 0);
+            const std::int64_t v = LoadNumber<std::int64_t>(key, old.Current);
             slot = std::make_shared<LongStat>(old.Min, old.Max, v);
             Log.Debug(fmt::format("Value {0} with key {1} Loaded", v, key), "PopulateFromStore");
             break;
         }
         case StatKind::Date: {
-            const std::int64_t v = Store().GetLong(key, 0);
+            const std::int64_t v = LoadNumber<std::int64_t>(key, dynamic_cast<DateStat&>(stat).Current);
             slot = std::make_shared<DateStat>(v);
             if (v < DateTime::MinTicks || v > DateTime::MaxTicks)
                 Log.Debug("Incoming value was saved as Binary", "PopulateFromStore");
@@ -125,7 +169,20 @@ void PlayerStats::SaveDirtyStats() {
         wrote = true;
         Log.Debug(fmt::format(" {0} stat saved as {1}", key, static_cast<int>(stat->Kind())), "SaveTimerCoroutine");
     }
-    if (wrote) Store().Save();
+    // Also with nothing new: rows a failed commit left buffered are retried here.
+    if (wrote || Store().HasUnsavedChanges()) Store().Save();
+}
+
+bool PlayerStats::SaveAllStats() {
+    if (!_stats) return false;
+    Store().DeleteAll();
+    for (std::size_t i = 0; i < _stats->Count(); ++i) {
+        auto& [key, stat] = _stats->PairAt(i);
+        if (!stat) continue;
+        SaveToStore(key, stat->Kind());
+        stat->ClearDirty();
+    }
+    return Store().Save();
 }
 
 engine::Routine PlayerStats::SavePlayerStatsCoroutine(int waitSeconds) {

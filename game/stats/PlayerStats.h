@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -39,6 +40,12 @@ public:
     }
     template <class T>
     static void Set(const std::string& key, const T& value) {
+        if constexpr (std::is_floating_point_v<T>) {
+            if (!std::isfinite(value)) {
+                RefuseNotFinite(key, static_cast<double>(value));
+                return;
+            }
+        }
         try {
             Entry(key).Set<T>(value);
         } catch (...) {
@@ -55,8 +62,11 @@ public:
         return Bound<T>(key, false);
     }
 
-    // Writes every dirty stat, clears the flags and, when anything was written, commits.
+    // Writes every dirty stat, clears the flags and commits whenever the preferences store holds
+    // uncommitted rows, so a commit that failed is retried by the next pass.
     static void SaveDirtyStats();
+    // Writes every stat, dirty or not, over a wiped store and commits: the whole record at once.
+    static bool SaveAllStats();
     static void OnAppQuit() { SaveDirtyStats(); }
     static void OnPauseStateChanged(bool paused) {
         if (paused) SaveDirtyStats();
@@ -71,6 +81,9 @@ public:
 
 private:
     static Qorvath::Plugins::QorvStats::Models::BaseStat& Entry(const std::string& key);
+    static void RefuseNotFinite(const std::string& key, double value);
+    template <class V>
+    static V LoadNumber(const std::string& key, V defaultValue);
     static engine::PreferencesStore& Store();
 
     template <class T>

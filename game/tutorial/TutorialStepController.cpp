@@ -14,7 +14,17 @@ namespace Tavrin::Tutorial::StepSystem {
 using Game::Scripts::Models::PlayerData;
 using Plugins::QorvStats::PlayerStats;
 
+void TutorialStepController::OnAwake() {
+    PlayerData::TutorialSaveDataDropped.Add(&TutorialStepController::PlayerData_OnTutorialSaveDataDropped, this);
+}
+
 void TutorialStepController::OnFirstFrame() { Initialize(); }
+
+void TutorialStepController::PlayerData_OnTutorialSaveDataDropped() {
+    if (!_isInitialized) return;
+    Dispose();
+    Initialize();
+}
 
 void TutorialStepController::OnFrame() {
     if (_waitingForStats) Initialize();
@@ -74,7 +84,10 @@ void TutorialStepController::Dispose() {
 }
 
 // A controller that goes away must not leave a step's gesture looping with nothing to end it.
-void TutorialStepController::OnDestroyed() { Dispose(); }
+void TutorialStepController::OnDestroyed() {
+    PlayerData::TutorialSaveDataDropped.Remove(&TutorialStepController::PlayerData_OnTutorialSaveDataDropped, this);
+    Dispose();
+}
 
 void TutorialStepController::Complete() {
     for (const auto& sequence : _sequences)

@@ -21,7 +21,7 @@ public:
 
     bool IsInitialized() const { return _isInitialized; }
 
-    void OnAwake() override {}
+    void OnAwake() override;
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDestroyed() override;
@@ -39,6 +39,8 @@ public:
     void OnSequenceStarted(TutorialSequence& sequence);
     void OnSequenceCompleted(TutorialSequence& sequence);
     void OnStepCompleted();
+    // The player's record was erased: the sequences take the fresh record.
+    void PlayerData_OnTutorialSaveDataDropped();
 
     std::vector<std::unique_ptr<TutorialSequence>>& Sequences() { return _sequences; }
     TutorialSequence* FindSequence(Data::TutorialSequenceType id) const;

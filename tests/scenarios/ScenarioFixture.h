@@ -74,7 +74,7 @@ protected:
         engine::InstallAssetLoaders(*_world);
         app::InstallWorldCanvasProjection(*_world);
         Record();
-        ASSERT_TRUE(engine::SceneLoader::Load(*_world, engine::SceneLoader::kBootScene));
+        ASSERT_TRUE(engine::SceneLoader::Load(*_world, bootScene));
         // The stat store made its stats while the scene loaded.
         std::shared_ptr<Qorvath::Plugins::QorvStats::Models::BaseStat> coins;
         ASSERT_TRUE(PlayerData::Stats.TryGetValue(StatKeys::CurrencyAmount, coins));
@@ -172,6 +172,7 @@ protected:
         return Plugins::QorvStats::PlayerStats::IsInitialized() ? PlayerData::Instance().CurrencyAmount() : 0.0f;
     }
 
+    std::string bootScene{engine::SceneLoader::kBootScene};
     engine::ScopedPreferencesStore store;
     app::AutoplayBot bot;
     bool botPlays = true;

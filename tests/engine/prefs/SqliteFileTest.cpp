@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cfloat>
@@ -134,6 +137,11 @@ const UnreadableCase UnreadableCases[] = {
     {"foreign database", [](const auto& f) { Exec(f, "CREATE TABLE scores (name, points); INSERT INTO scores VALUES ('a', 1)"); }},
     {"our id, other columns",
      [](const auto& f) { Exec(f, "PRAGMA application_id = 1297240134; PRAGMA user_version = 1; CREATE TABLE prefs (k, v)"); }},
+    {"our columns without the key",
+     [](const auto& f) {
+         Exec(f, "PRAGMA application_id = 1297240134; PRAGMA user_version = 1;"
+                 "CREATE TABLE prefs (key TEXT NOT NULL, type TEXT NOT NULL, value NOT NULL)");
+     }},
     {"newer schema",
      [](const auto& f) {
          { PreferencesStore::OpenFile(f)->SetInt("x", 1); }
@@ -193,6 +201,150 @@ TEST(SqliteFile, RepeatedRecoveriesKeepEveryMovedFileAndItsLog) {
     for (unsigned round = 0; round < 3; ++round) {
         EXPECT_EQ(ReadBytes(moved[round]), RandomBytes(1000, round));
         EXPECT_EQ(ReadBytes(moved[round].string() + "-wal"), "log " + std::to_string(round));
+    }
+}
+
+TEST(SqliteFile, ATableOfAnotherShapeIsMovedAsideAndItsReadableRowsCarriedOver) {
+    TempFolder folder;
+    const auto file = folder / "prefs.sqlite";
+    Exec(file,
+         "PRAGMA application_id = 1297240134; PRAGMA user_version = 1;"
+         "CREATE TABLE prefs (key TEXT NOT NULL, type TEXT NOT NULL, value NOT NULL);"
+         "INSERT INTO prefs VALUES ('CurrencyAmount', 'float', 550.0), ('PlayerLevel', 'int', 4),"
+         "('broken', 'int', 'four')");
+    std::filesystem::path aside;
+    {
+        engine::ScopedLogCapture log;
+        auto store = PreferencesStore::OpenFile(file);
+        aside = static_cast<engine::SqlitePreferencesBackend&>(store->Backend()).MovedAsideTo();
+        EXPECT_FALSE(aside.empty());
+        EXPECT_TRUE(log->Contains(LogLevel::Warning, "another shape"));
+        EXPECT_EQ(store->GetFloat("CurrencyAmount"), 550.0f);
+        EXPECT_EQ(store->GetInt("PlayerLevel"), 4);
+        EXPECT_FALSE(store->HasKey("broken"));
+        store->SetInt("PlayerLevel", 5);
+        EXPECT_TRUE(store->Save());
+    }
+    engine::ScopedLogCapture log;
+    auto reopened = PreferencesStore::OpenFile(file);
+    EXPECT_EQ(reopened->GetFloat("CurrencyAmount"), 550.0f);
+    EXPECT_EQ(reopened->GetInt("PlayerLevel"), 5);
+    EXPECT_EQ(log->Count(LogLevel::Warning), 0);
+    EXPECT_TRUE(std::filesystem::exists(aside));
+}
+
+// Another program holds the file's exclusive lock while the game starts.
+TEST(SqliteFile, AFileLockedAtStartIsReadAndThenOpenedByALaterSave) {
+    TempFolder folder;
+    const auto file = folder / "prefs.sqlite";
+    {
+        auto store = PreferencesStore::OpenFile(file);
+        store->SetFloat("CurrencyAmount", 50);
+        store->SetInt("PlayerLevel", 3);
+        ASSERT_TRUE(store->Save());
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    engine::ScopedLogCapture log;
+    PreferencesStore store(std::make_unique<engine::SqlitePreferencesBackend>(file, 20));
+    EXPECT_FALSE(store.Backend().IsReady());
+    EXPECT_EQ(store.GetFloat("CurrencyAmount"), 50.0f) << "what could be read is played on";
+    EXPECT_EQ(store.GetInt("PlayerLevel"), 3);
+    store.SetFloat("CurrencyAmount", 550);
+    for (int pass = 0; pass < 3; ++pass) EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log->Count(LogLevel::Error), 1) << "one line for the whole run of failures";
+    EXPECT_TRUE(store.HasUnsavedChanges());
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_TRUE(static_cast<engine::SqlitePreferencesBackend&>(store.Backend()).MovedAsideTo().empty());
+    auto reopened = PreferencesStore::OpenFile(file);
+    EXPECT_EQ(reopened->GetFloat("CurrencyAmount"), 550.0f);
+    EXPECT_EQ(reopened->GetInt("PlayerLevel"), 3);
+}
+
+// Nothing could be read at start, and by the time the file opens it holds a record the game never
+// played on: that record is kept aside, not written over.
+TEST(SqliteFile, ARecordFoundOnlyWhenTheFileOpensLateIsKeptAside) {
+    TempFolder folder;
+    const auto blocker = folder / "data";
+    WriteBytes(blocker, "a file where the folder should be");
+    const auto file = blocker / "prefs.sqlite";
+    engine::ScopedLogCapture log;
+    PreferencesStore store(std::make_unique<engine::SqlitePreferencesBackend>(file, 20));
+    EXPECT_FALSE(store.Backend().IsReady());
+    store.SetFloat("CurrencyAmount", 75);
+    EXPECT_FALSE(store.Save());
+
+    std::filesystem::remove(blocker);
+    {
+        auto other = PreferencesStore::OpenFile(file);
+        other->SetFloat("CurrencyAmount", 900);
+        ASSERT_TRUE(other->Save());
+    }
+    EXPECT_TRUE(store.Save());
+    const auto aside = static_cast<engine::SqlitePreferencesBackend&>(store.Backend()).MovedAsideTo();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, aside.string()));
+    EXPECT_EQ(PreferencesStore::OpenFile(file)->GetFloat("CurrencyAmount"), 75.0f);
+    EXPECT_EQ(PreferencesStore::OpenFile(aside)->GetFloat("CurrencyAmount"), 900.0f);
+}
+
+int g_killAtMove = 0;
+int g_moves = 0;
+void KillAtMove(const std::filesystem::path&) {
+    if (++g_moves == g_killAtMove) raise(SIGKILL);
+}
+
+// Every moved-aside database in the folder, with its log's text ("" when it has none).
+std::vector<std::pair<std::string, std::string>> MovedPairs(const TempFolder& folder) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".unreadable-") == std::string::npos || name.ends_with("-wal") || name.ends_with("-shm")) continue;
+        const auto log = entry.path().string() + "-wal";
+        pairs.emplace_back(ReadBytes(entry.path()), std::filesystem::exists(log) ? ReadBytes(log) : "");
+    }
+    return pairs;
+}
+
+TEST(SqliteFile, AKillWhileAFileIsMovedAsideKeepsItWithItsLog) {
+    // Moves: the log, then the database.
+    for (int killAt = 1; killAt <= 2; ++killAt) {
+        SCOPED_TRACE(killAt);
+        TempFolder folder;
+        const auto file = folder / "prefs.sqlite";
+        const std::string damaged = RandomBytes(1000, 5);
+        WriteBytes(file, damaged);
+        WriteBytes(folder / "prefs.sqlite-wal", "the log");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            g_killAtMove = killAt;
+            engine::SqlitePreferencesBackend::AfterMoveStepForTests = KillAtMove;
+            engine::ScopedLogCapture quiet;
+            PreferencesStore::OpenFile(file);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "killed at move " << killAt;
+
+        {
+            engine::ScopedLogCapture log;
+            auto store = PreferencesStore::OpenFile(file);
+            store->SetInt("fresh", 1);
+            EXPECT_TRUE(store->Save());
+        }
+        const auto pairs = MovedPairs(folder);
+        ASSERT_EQ(pairs.size(), 1u);
+        EXPECT_EQ(pairs[0].first, damaged);
+        EXPECT_EQ(pairs[0].second, "the log");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "../level/LevelFlowFixture.h"
 
+#include "engine/prefs/PreferencesStore.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 #include "game/progression/ProgressionTypes.h"
@@ -140,7 +141,7 @@ TEST_F(MenusTest, ContinueWithoutALevelOnlyHidesTheScreen) {
     EXPECT_EQ(Count(trace, "Completed(false)"), 0);
 }
 
-TEST_F(MenusTest, MarkerFollowsTheBestReportAndTheBestIsSavedWhenTheScreenGoes) {
+TEST_F(MenusTest, MarkerFollowsTheBestReportAndTheBestIsSavedWhenTheRunEndsAndWhenTheScreenGoes) {
     Start(230);
     EXPECT_TRUE(Shown("Marker"));
     EXPECT_EQ(Find("Marker")->GetTransform().Position(), engine::Vec3(-5.1f, 3.71f, 230));
@@ -150,16 +151,21 @@ TEST_F(MenusTest, MarkerFollowsTheBestReportAndTheBestIsSavedWhenTheScreenGoes) 
     EXPECT_FLOAT_EQ(MarkerZ(), 250);
     EXPECT_FLOAT_EQ(EndGame().GetHighScore().Value(), 250);
     PlayerController::Failed.Raise();
-    EXPECT_FLOAT_EQ(PlayerData::Instance().HighScore(), 230);  // saved only when the screen goes
+    // Written and committed as the run ends: a quit or a kill on the end-of-run screen keeps it.
+    EXPECT_FLOAT_EQ(PlayerData::Instance().HighScore(), 250);
+    EXPECT_FLOAT_EQ(engine::PreferencesStore::Instance().GetFloat(Game::Scripts::Models::StatKeys::HighScore), 250);
+    EXPECT_FALSE(engine::PreferencesStore::Instance().HasUnsavedChanges());
 
+    // A report after the run's end is saved when the screen goes.
+    PlayerController::ScoreIncreased.Raise(255);
     menus->Destroy();
     Step();
-    EXPECT_FLOAT_EQ(PlayerData::Instance().HighScore(), 250);
+    EXPECT_FLOAT_EQ(PlayerData::Instance().HighScore(), 255);
 
     // The next screen's marker starts at the saved best.
     AddMenus();
     Step();
-    EXPECT_EQ(Find("Marker")->GetTransform().Position(), engine::Vec3(-5.1f, 3.71f, 250));
+    EXPECT_EQ(Find("Marker")->GetTransform().Position(), engine::Vec3(-5.1f, 3.71f, 255));
 }
 
 TEST_F(MenusTest, AWinResetsTheSavedBestAtOnceWhileTheMarkerStays) {

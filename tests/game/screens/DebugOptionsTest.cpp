@@ -64,15 +64,25 @@ TEST_F(DebugOptionsTest, AddMonlingGoesToTheCreatureSideOrWarns) {
     EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{4, 2}}));
 }
 
-TEST_F(DebugOptionsTest, ResetSavedDataErasesTheStoreButNotTheValuesInMemory) {
+TEST_F(DebugOptionsTest, ResetSavedDataPutsTheFirstStartRecordInMemoryAndInTheStoreAtOnce) {
     Step();  // the stat store's first save
-    ASSERT_TRUE(Store().HasKey(StatKeys::CurrencyAmount));
-    const float coins = Coins();
+    PlayerData::Instance().SetCurrencyAmount(900);
+    PlayerData::Instance().SetPlayerLevel(4);
+    PlayerData::Instance().SetIncomeUpgradeLevel(3);
+    Store().SetInt("LeftByAnOlderBuild", 1);
     ASSERT_TRUE(Run("Utilities/ResetSavedData").ok);
-    EXPECT_FALSE(Store().HasKey(StatKeys::CurrencyAmount));
-    EXPECT_FALSE(Store().HasKey(StatKeys::PlayerLevel));
     EXPECT_FALSE(Store().HasUnsavedChanges()) << "committed at once";
-    EXPECT_EQ(Coins(), coins);
+    EXPECT_FALSE(Store().HasKey("LeftByAnOlderBuild"));
+    for (const auto& [key, stat] : PlayerData::Stats) {
+        EXPECT_TRUE(Store().HasKey(key)) << key;
+        EXPECT_FALSE(stat->IsDirty()) << key;
+    }
+    EXPECT_EQ(Coins(), 50.0f);
+    EXPECT_EQ(Store().GetFloat(StatKeys::CurrencyAmount, -1), 50.0f);
+    EXPECT_EQ(Store().GetInt(StatKeys::GemAmount, -1), 100);
+    EXPECT_EQ(Store().GetInt(StatKeys::IncomeUpgradeLevel, -1), 1);
+    EXPECT_EQ(Store().GetInt(StatKeys::PlayerLevel, -1), 1);
+    EXPECT_EQ(PlayerData::Instance().PlayerLevel(), 1);
 }
 
 TEST_F(DebugOptionsTest, OptionsGoAwayWithTheirObject) {

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include <cmath>
 #include <filesystem>
@@ -26,13 +30,16 @@ class CountingBackend : public engine::PreferencesBackend {
 public:
     int commits = 0;
     int writes = 0;
+    bool failing = false;  // commits fail (a locked file, a full disk) while set
     engine::PreferenceMap LoadAll() override { return _inner.LoadAll(); }
     bool Commit(const engine::PreferencesChanges& changes) override {
         ++commits;
+        if (failing) return false;
         writes += static_cast<int>(changes.writes.size());
         return _inner.Commit(changes);
     }
     std::string Describe() const override { return "counting"; }
+    const engine::PreferenceMap& Stored() const { return _inner.Stored(); }
 
 private:
     engine::MemoryPreferencesBackend _inner;
@@ -196,6 +203,96 @@ TEST_F(StatsTest, TutorialRecordIsCachedAndDamagedTextStartsAfresh) {
               R"({"Sequences":[{"Id":1,"IsCompleted":true,"ActiveStepIndex":0},{"Id":7,"IsCompleted":false,"ActiveStepIndex":2}]})");
 }
 
+TEST_F(StatsTest, AFailedCommitIsRetriedByTheNextPassPauseAndQuit) {
+    PlayerStats::Initialize(PlayerData::Stats);
+    world.Step(2);  // past the loop's first pass
+    struct Retry {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Retry retries[] = {
+        {"the 15-second pass", [&] { world.Step(60 * 16); }},
+        {"pause", [] { PlayerStats::OnPauseStateChanged(true); }},
+        {"quit", [] { PlayerStats::OnAppQuit(); }},
+    };
+    float coins = 0;
+    for (const Retry& r : retries) {
+        SCOPED_TRACE(r.name);
+        _backend->failing = true;
+        coins += 500;
+        PlayerData::Instance().EarnCurrency(500);
+        PlayerStats::SaveDirtyStats();
+        EXPECT_TRUE(_store->HasUnsavedChanges());
+        _backend->failing = false;
+        r.run();
+        EXPECT_FALSE(_store->HasUnsavedChanges());
+        const auto stored = _backend->Stored().find(StatKeys::CurrencyAmount);
+        ASSERT_NE(stored, _backend->Stored().end());
+        EXPECT_EQ(std::get<float>(stored->second), coins);
+    }
+}
+
+TEST_F(StatsTest, NotFiniteNumbersAreRefusedWhereTheyAreSet) {
+    PlayerStats::Initialize(PlayerData::Stats);
+    auto& p = PlayerData::Instance();
+    p.SetCurrencyAmount(70);
+    PlayerStats::SaveDirtyStats();
+    const auto currency = PlayerData::Stats.At(StatKeys::CurrencyAmount);
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                      -std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(bad);
+        engine::ScopedLogCapture log;
+        p.EarnCurrency(bad);
+        p.SetHighScore(bad);
+        EXPECT_EQ(p.CurrencyAmount(), 70.0f);
+        EXPECT_EQ(p.HighScore(), 230.0f);
+        EXPECT_FALSE(currency->IsDirty());
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, StatKeys::CurrencyAmount));
+    }
+    FloatStat stat(0, 100, 5);  // the stat itself refuses too
+    engine::ScopedLogCapture quiet;
+    EXPECT_FALSE(stat.Set<float>(std::numeric_limits<float>::quiet_NaN()));
+    EXPECT_EQ(stat.Current, 5.0f);
+}
+
+TEST_F(StatsTest, StoredNumbersOfAnotherTypeLoadConvertedAndOtherRowsGiveTheDefault) {
+    struct Case {
+        const char* key;
+        std::function<void(engine::PreferencesStore&)> store;
+        std::function<bool()> loaded;
+        bool warns;
+    };
+    auto& p = PlayerData::Instance();
+    const Case cases[] = {
+        {StatKeys::HighScore, [](auto& s) { s.SetInt(StatKeys::HighScore, 300); }, [&] { return p.HighScore() == 300.0f; }, false},
+        {StatKeys::CurrencyAmount, [](auto& s) { s.SetLong(StatKeys::CurrencyAmount, 1234); },
+         [&] { return p.CurrencyAmount() == 1234.0f; }, false},
+        {StatKeys::GemAmount, [](auto& s) { s.SetFloat(StatKeys::GemAmount, 42.0f); }, [&] { return p.GemAmount() == 42; }, false},
+        {StatKeys::PlayerLevel, [](auto& s) { s.SetFloat(StatKeys::PlayerLevel, 2.5f); },
+         [&] { return p.PlayerLevel() == 2; }, false},  // to nearest, ties to even
+        {StatKeys::LeaderboardScore, [](auto& s) { s.SetLong(StatKeys::LeaderboardScore, std::int64_t{1} << 40); },
+         [&] { return p.LeaderboardScore() == 0; }, true},
+        {StatKeys::PlayerTier, [](auto& s) { s.SetFloat(StatKeys::PlayerTier, 1e20f); }, [&] { return p.PlayerTier() == 0; }, true},
+        {StatKeys::IncomeUpgradeLevel, [](auto& s) { s.SetString(StatKeys::IncomeUpgradeLevel, "7"); },
+         [&] { return p.IncomeUpgradeLevel() == 1; }, true},
+        {StatKeys::AttackSpeedUpgradeLevel, [](auto& s) { s.SetBool(StatKeys::AttackSpeedUpgradeLevel, true); },
+         [&] { return p.AttackSpeedUpgradeLevel() == 1; }, true},
+        {StatKeys::SoundEnabled, [](auto& s) { s.SetInt(StatKeys::SoundEnabled, 0); }, [&] { return p.SoundEnabled(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        KestrumCoroutine::CoroutineController::Reset();
+        PlayerData::ResetForTests();
+        _store->DeleteAll();
+        c.store(*_store);
+        _store->Save();
+        engine::ScopedLogCapture log;
+        PlayerStats::Initialize(PlayerData::Stats);
+        EXPECT_TRUE(c.loaded());
+        EXPECT_EQ(log->Contains(engine::LogLevel::Warning, c.key), c.warns);
+    }
+}
+
 // A second start through the SQLite file loads what the first one saved.
 TEST(StatsOnDisk, SecondStartLoadsWhatTheFirstSaved) {
     const auto dir = std::filesystem::temp_directory_path() / ("monling-stats-" + std::to_string(::getpid()));
@@ -216,6 +313,50 @@ TEST(StatsOnDisk, SecondStartLoadsWhatTheFirstSaved) {
             EXPECT_EQ(PlayerData::Instance().PlayerLevel(), 4);
         }
     }
+    PlayerData::ResetForTests();
+    KestrumCoroutine::CoroutineController::Reset();
+    std::filesystem::remove_all(dir);
+}
+
+// Another connection holds the write lock while coins come in: the save fails, logs once, and
+// the quit after the lock is gone commits the coins although nothing changed since.
+TEST(StatsOnDisk, CoinsEarnedWhileTheFileIsLockedReachItAtQuit) {
+    const auto dir = std::filesystem::temp_directory_path() / ("monling-locked-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "prefs.sqlite";
+    {
+        auto seed = engine::PreferencesStore::OpenFile(file);
+        seed->SetFloat(StatKeys::CurrencyAmount, 50);
+        ASSERT_TRUE(seed->Save());
+    }
+    KestrumCoroutine::CoroutineController::Reset();
+    PlayerData::ResetForTests();
+    {
+        engine::World world;
+        engine::ScopedPreferencesStore scope(
+            std::make_unique<engine::PreferencesStore>(std::make_unique<engine::SqlitePreferencesBackend>(file, 20)));
+        PlayerStats::Initialize(PlayerData::Stats);
+        world.Step(2);
+
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        engine::ScopedLogCapture log;
+        PlayerData::Instance().EarnCurrency(500);
+        world.Step(60 * 16);
+        PlayerStats::SaveDirtyStats();
+        PlayerStats::SaveDirtyStats();
+        EXPECT_EQ(log->Count(engine::LogLevel::Error), 1);
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "locked"));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+
+        world.Step(60 * 4);
+        PlayerStats::OnAppQuit();
+        EXPECT_EQ(PlayerData::Instance().CurrencyAmount(), 550.0f);
+    }
+    EXPECT_EQ(engine::PreferencesStore::OpenFile(file)->GetFloat(StatKeys::CurrencyAmount), 550.0f);
     PlayerData::ResetForTests();
     KestrumCoroutine::CoroutineController::Reset();
     std::filesystem::remove_all(dir);

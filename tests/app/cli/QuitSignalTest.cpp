@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <thread>
+
+#include "engine/prefs/PreferencesStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Binary() {
+    const char* dir = std::getenv("MONLING_BIN_DIR");
+    return (fs::path(dir ? dir : ".") / "monling-run").string();
+}
+
+struct Ended {
+    int status = -1;
+    std::string out;
+};
+
+// Starts a long headless bot run, waits until it has opened its store, lets it play `after`
+// longer, then sends the signal and reads what it printed.
+Ended SignalDuringRun(const fs::path& dir, int signal, std::chrono::milliseconds after) {
+    int out[2];
+    if (pipe(out) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        const std::string bin = Binary();
+        const std::string data = dir.string();
+        execl(bin.c_str(), bin.c_str(), "--headless", "--frames", "100000000", "--data-dir", data.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!fs::exists(dir / "prefs.sqlite") && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(after);
+    kill(child, signal);
+    Ended e;
+    char buf[4096];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) e.out.append(buf, static_cast<std::size_t>(n));
+    close(out[0]);
+    waitpid(child, &e.status, 0);
+    return e;
+}
+
+// Each signal, at a few moments of the run: the normal quit runs, and the file holds what the
+// run's summary says was earned.
+TEST(QuitSignal, EndsAHeadlessRunThroughTheQuitSave) {
+    struct Case {
+        const char* name;
+        int signal;
+        int afterMs;
+    };
+    const Case cases[] = {
+        {"SIGTERM at the start", SIGTERM, 0},   {"SIGTERM in play", SIGTERM, 1500},
+        {"SIGINT in play", SIGINT, 700},        {"SIGHUP in play", SIGHUP, 1100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = fs::temp_directory_path() / ("monling-signal-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        const Ended e = SignalDuringRun(dir, c.signal, std::chrono::milliseconds(c.afterMs));
+        ASSERT_TRUE(WIFEXITED(e.status)) << "ended by the signal itself: " << e.out;
+        EXPECT_EQ(WEXITSTATUS(e.status), 0) << e.out;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(e.out, m, std::regex("level (\\d+), (\\d+) coins"))) << e.out;
+        auto store = engine::PreferencesStore::OpenFile(dir / "prefs.sqlite");
+        EXPECT_EQ(store->GetInt("PlayerLevel", -1), std::stoi(m[1])) << e.out;
+        EXPECT_EQ(std::lround(store->GetFloat("CurrencyAmount", -1)), std::stol(m[2])) << e.out;
+        store.reset();
+        fs::remove_all(dir);
+    }
+}
+
+}  // namespace
