@@ -69,9 +69,11 @@ engine::Routine KrumCoroutine::CallWrapper(std::shared_ptr<KrumCoroutine> self) 
         try {
             self->Callback(self->_stopped);
         } catch (const std::exception& e) {
-            engine::Log::Exception(fmt::format("Completion callback of keyed routine '{}' threw: {}", self->Key.value_or(""), e.what()));
+            engine::Log::Exception(fmt::format("Completion callback of keyed routine '{}' threw: {}",
+                                               self->Key.value_or(""), e.what()));
         } catch (...) {
-            engine::Log::Exception(fmt::format("Completion callback of keyed routine '{}' threw", self->Key.value_or("")));
+            engine::Log::Exception(
+                fmt::format("Completion callback of keyed routine '{}' threw", self->Key.value_or("")));
         }
     }
     self->Finished.Raise(*self, self->_stopped);
