@@ -35,7 +35,7 @@ GREY = (0.45, 0.45, 0.5, 1)
 def game_over_panel():
     plain = obj("PlainGroup", [rect(0, 0, 1080, 1920)], [
         obj("Earned", [rect(0, -120, 900, 140), label("", 120, GOLD, id="plainEarned")]),
-        button("Claim", "plainClaim", "plainClaimText", "CLAIM", 0, -420, 560, 170, GREEN),
+        button("Claim", "plainClaim", "plainClaimText", "CLAIM", 0, -420, 560, 170, GREEN, sprite="buttonGreen"),
         obj("CoinStart", [rect(0, -120, 10, 10)], id="plainCoinStart"),
     ], id="plainGroup", active=False)
     fields = [obj("Field%d" % i, [rect(-300 + 150 * i, -260, 140, 90), image((0.25, 0.3, 0.5, 1)),
@@ -47,7 +47,7 @@ def game_over_panel():
         obj("GaugeStart", [rect(-375, -180, 10, 10)], id="gaugeStart"),
         obj("GaugeEnd", [rect(375, -180, 10, 10)], id="gaugeEnd"),
         obj("Needle", [rect(-375, -180, 24, 90), image((1, 1, 1, 1))], id="needle"),
-        button("Claim", "adClaim", "adClaimText", "CLAIM", 0, -460, 560, 170, GREEN),
+        button("Claim", "adClaim", "adClaimText", "CLAIM", 0, -460, 560, 170, GREEN, sprite="buttonGreen"),
         obj("CoinStart", [rect(0, -80, 10, 10)], id="adCoinStart"),
     ], id="adGroup", active=False)
     panel = {"type": "GameOverPanel", "fields": {
@@ -67,7 +67,7 @@ def game_over_panel():
         "_adsAvailable": False}}
     return obj("GameOverPanel", [rect(stretch=True), image((0.05, 0.04, 0.12, 0.78), raycast=True), panel], [
         obj("Message", [rect(0, 560, 1000, 160), label("", 110)], id="message"),
-        obj("EmojiBackground", [rect(0, 300, 280, 280), image((1, 1, 1, 0.15))], [
+        obj("EmojiBackground", [rect(0, 300, 280, 280), image((1, 1, 1, 0.15), sprite="glow")], [
             obj("Emoji", [rect(0, 0, 220, 220), image(GOLD)], id="emojiImage")], id="emojiBg"),
         obj("Multiplied", [rect(0, 40, 900, 100), label("", 70, GOLD)], id="multiplied"),
         plain, ad,
@@ -115,7 +115,7 @@ def tutorial():
                 obj("Pivot", [], [
                     obj("Center", [], [
                         obj("HandImage", [rect(0, 0, 120, 160), dict(image((1, 0.87, 0.75, 1), sprite="hand"), id="handImage")]),
-                        obj("TapIcon", [rect(0, 90, 70, 70), dict(image((1, 1, 1, 0.8)), id="handTapIcon")]),
+                        obj("TapIcon", [rect(0, 90, 70, 70), dict(image((1, 1, 1, 0.8), sprite="tapRing"), id="handTapIcon")]),
                     ], id="handCenter"),
                     obj("Pressed", [], id="handPressed", transform={"position": [0, -20, 0]}),
                     obj("Pointing", [], id="handPointing"),
@@ -296,7 +296,7 @@ WEAPON_SPRITES = ["weapon_%s" % w for w in
 def boot_scene():
     """The boot scene as a tree (tools/make_test_scenes.py builds its test scene from it)."""
     level_list = [str(n) for n in range(1, LEVEL_COUNT + 1)]
-    coins = [obj("Coin%d" % i, [rect(0, 0, 70, 70), image(GOLD)], id="coin%d" % i) for i in range(10)]
+    coins = [obj("Coin%d" % i, [rect(0, 0, 70, 70), image(GOLD, sprite="coin")], id="coin%d" % i) for i in range(10)]
     scene = {"objects": [
         obj("GameController", [{"type": "GameController"}]),
         obj("FeatureController", [{"type": "FeatureController", "fields": {
@@ -345,7 +345,7 @@ def boot_scene():
             obj("CoinCounter", [rect(-200, -100, 280, 100, anchor=(1, 1)), label("", 70, GOLD, id="counterText"),
                                 {"type": "CurrencyElement", "fields": {"_currencyText": "counterText",
                                                                        "_coinContainer": "coinIcon"}}], [
-                obj("CoinIcon", [rect(-180, 0, 80, 80), image(GOLD)], id="coinIcon")], id="counter"),
+                obj("CoinIcon", [rect(-180, 0, 80, 80), image(GOLD, sprite="coin")], id="coinIcon")], id="counter"),
             obj("Coins", [rect(0, 0, 10, 10), {"type": "MovingCoinAnimator", "fields": {
                 "_coins": ["coin%d" % i for i in range(10)], "_targetPosition": "counter",
                 "_targetPositionOffset": [0, 0, 0]}}], coins, id="coins"),

@@ -192,7 +192,7 @@ def character(level, base_speed):
     year_at = (0, 2.6, 0)
     year = obj("YearLabel", [comp("Canvas", WORLD_LABELS), world_rect(1.1, 0.36, year_at)], [
         obj("Back", [rect(0, 0, 1.0, 0.36), image((0.1, 0.08, 0.2, 0.7))]),
-        obj("Icon", [rect(-0.34, 0, 0.2, 0.2), image((0.45, 0.9, 0.4, 1))]),
+        obj("Icon", [rect(-0.34, 0, 0.2, 0.2), image((0.45, 0.9, 0.4, 1), sprite="yearsIcon")]),
         obj("Text", [rect(0.1, 0, 0.7, 0.36), label("", 0.26, id="yearText")]),
     ], id="yearUI", pos=year_at)
     return obj("Player", [
@@ -768,7 +768,7 @@ def screens(level):
             upgrade_card("Income", "INCOME", -230, 60, "incomeButton", "incomeBackground", "incomeLevel", "incomePrice"),
             upgrade_card("AttackSpeed", "ATTACK SPEED", 230, 60, "attackSpeedButton", "attackSpeedBackground",
                          "attackSpeedLevel", "attackSpeedPrice"),
-            button("Continue", "continueButton", "continueText", "CONTINUE", 0, -420, 600, 170, GREEN),
+            button("Continue", "continueButton", "continueText", "CONTINUE", 0, -420, 600, 170, GREEN, sprite="buttonGreen"),
         ], id="endPanel", active=False),
     ])
     # Above the touch catcher (-10), below the navigation panels (0): the game-over screen covers

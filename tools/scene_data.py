@@ -150,9 +150,10 @@ def label(text="", size=60, c=(1, 1, 1, 1), id=None, alignment=4):
                           "raycastTarget": False}, id=id)
 
 
-def button(name, id, text_id, text, x, y, w, h, c, anchor=(0.5, 0.5), text_size=64):
+def button(name, id, text_id, text, x, y, w, h, c, anchor=(0.5, 0.5), text_size=64, sprite=None):
     """A button with a caption; the button component carries `id`, the caption's label `text_id`."""
-    return obj(name, [rect(x, y, w, h, anchor=anchor), image(c, raycast=True), comp("Button", id=id)],
+    look = {"sprite": sprite} if sprite else {}
+    return obj(name, [rect(x, y, w, h, anchor=anchor), image(c, raycast=True, **look), comp("Button", id=id)],
                [obj(name + "Text", [rect(0, 0, w, h), label(text, text_size, id=text_id)])])
 
 

@@ -1,7 +1,10 @@
 #include "app/common/GameApp.h"
 
 #include <cstdio>
+#include <optional>
 
+#include "app/common/DebugCommandRunner.h"
+#include "app/common/FrameStats.h"
 #include "app/common/QuitSignals.h"
 #include "app/desktop/Desktop.h"
 #include "app/headless/AutoplayBot.h"
@@ -15,7 +18,6 @@
 #include "engine/prefs/UserDataFolder.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/Analytics.h"
-#include "engine/services/DebugConsole.h"
 #include "engine/types/EngineTypes.h"
 #include "game/types/GameTypes.h"
 
@@ -28,6 +30,10 @@ constexpr long kDefaultHeadlessFrames = 600;
 int RunGame(const Options& options) {
     // From the very start: a signal during loading quits at the first frame, with the save.
     QuitSignals::Install();
+    std::optional<FrameStats> stats;
+    if (options.stats) stats.emplace();
+    FrameStats* timing = stats ? &*stats : nullptr;
+
     engine::RegisterEngineTypes();
     RegisterGameTypes();
 
@@ -69,11 +75,9 @@ int RunGame(const Options& options) {
         std::fprintf(stderr, "monling-run: the scene %s could not be loaded (see the errors above)\n", scene.c_str());
         return 1;
     }
-    for (const std::string& command : options.debugCommands) {
-        const auto result = world.GetSystem<engine::DebugConsole>().Run(command);
-        std::fprintf(result.ok ? stdout : stderr, "debug %s: %s\n", command.c_str(), result.message.c_str());
-        if (!result.ok) return 1;
-    }
+    auto& debug = world.GetSystem<DebugCommandRunner>();
+    debug.SetCommands(options.debugCommands);
+    if (!debug.RunAtStart()) return 1;
 
     // Without a script, a bot plays the levels as a player would (app/headless/AutoplayBot.h),
     // in headless runs and on the way to a screenshot.
@@ -82,18 +86,35 @@ int RunGame(const Options& options) {
         if (input) input->Feed(world);
         else bot.Feed(world);
     };
-    if (!options.screenshot.empty()) return RunScreenshot(world, options.screenshot, options.frames.value_or(1), feed);
-    if (!options.headless && !input && CanOpenWindow()) {
+    int code = 0;
+    if (!options.screenshot.empty()) {
+        code = RunScreenshot(world, options.screenshot, options.frames.value_or(1), feed, timing);
+    } else if (!options.headless && !input && CanOpenWindow()) {
         DesktopOptions d;
         d.windowWidth = options.windowWidth;
         d.windowHeight = options.windowHeight;
         d.frames = options.frames;
-        return RunDesktop(world, d);
+        d.stats = timing;
+        code = RunDesktop(world, d);
+    } else if (timing && !options.headless && OffscreenDriverAsked()) {
+        // Timing the window with no display: it runs hidden, every frame drawn, played by the bot.
+        DesktopOptions d;
+        d.windowWidth = options.windowWidth;
+        d.windowHeight = options.windowHeight;
+        d.frames = options.frames.value_or(kDefaultHeadlessFrames);
+        d.offscreen = true;
+        d.beforeFrame = feed;
+        d.stats = timing;
+        code = RunDesktop(world, d);
+    } else {
+        HeadlessRunner runner(options);
+        runner.SetStats(timing);
+        const RunSummary summary = runner.Run(world, options.frames.value_or(kDefaultHeadlessFrames), feed);
+        std::printf("%s\n", HeadlessRunner::FormatSummary(summary, input ? "" : " by the autoplay bot").c_str());
     }
-    HeadlessRunner runner(options);
-    const RunSummary summary = runner.Run(world, options.frames.value_or(kDefaultHeadlessFrames), feed);
-    std::printf("%s\n", HeadlessRunner::FormatSummary(summary, input ? "" : " by the autoplay bot").c_str());
-    return 0;
+    if (timing) std::printf("%s\n", timing->Format().c_str());
+    if (!debug.Finish()) return 1;
+    return code;
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #include "app/common/Options.h"
 
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -26,6 +28,22 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return true;
 }
 
+// "[FRAME:]Category/Name[=value]"; false when a frame is given but is not a whole number from 1,
+// or nothing follows it.
+bool ParseDebugCommand(const std::string& text, DebugCommand& out) {
+    const auto colon = text.find(':');
+    const auto slash = text.find('/');
+    out = DebugCommand{0, text};
+    // A prefix before the category's slash that is all digits is a frame.
+    if (colon == std::string::npos || (slash != std::string::npos && slash < colon)) return true;
+    const std::string prefix = text.substr(0, colon);
+    if (prefix.empty() || prefix.find_first_not_of("0123456789") != std::string::npos) return true;
+    long frame = 0;
+    if (!ParseLong(prefix, frame) || frame < 1 || colon + 1 == text.size()) return false;
+    out = DebugCommand{frame, text.substr(colon + 1)};
+    return true;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -40,7 +58,9 @@ std::string UsageText() {
            "  --screenshot FILE   render the last frame (see --frames) offscreen into a PNG\n"
            "  --input FILE        feed scripted pointer events (JSON list of {frame, kind, x, y}) headless\n"
            "  --trace FILE        write the game-wide events as JSON lines\n"
-           "  --debug CMD         run a debug console option, \"Category/Name\" or \"Category/Name=value\"\n"
+           "  --debug [F:]CMD     run a debug console option, \"Category/Name\" or \"Category/Name=value\",\n"
+           "                      after the scene loads or, with F:, in frame F (from 1)\n"
+           "  --stats             print the frame count and simulation and render times per frame at exit\n"
            "  --help              show this text\n"
            "  --version           show the version\n";
 }
@@ -55,10 +75,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 r.error = fmt::format("{} needs a value", name);
                 return nullptr;
             }
+            // An empty value (an unset variable in a script) never stands for the default.
+            if (args[i + 1].empty()) {
+                r.error = fmt::format("{} needs a value, not an empty one", name);
+                return nullptr;
+            }
             return &args[++i];
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--stats") {
+            o.stats = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {
@@ -79,7 +106,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--debug") {
             const std::string* v = value("--debug");
             if (!v) return r;
-            o.debugCommands.push_back(*v);
+            DebugCommand command;
+            if (!ParseDebugCommand(*v, command)) {
+                r.error = fmt::format("--debug needs [FRAME:]Category/Name[=value] with a FRAME from 1, not '{}'", *v);
+                return r;
+            }
+            o.debugCommands.push_back(std::move(command));
         } else if (a == "--data-dir") {
             const std::string* v = value("--data-dir");
             if (!v) return r;
@@ -110,11 +142,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             const std::string* v = value("--seed");
             if (!v) return r;
             long n = 0;
-            if (!ParseLong(*v, n) || n < 0) {
-                r.error = fmt::format("--seed needs a whole number, not '{}'", *v);
+            if (!ParseLong(*v, n) || n < 0 || n > static_cast<long>(std::numeric_limits<std::uint32_t>::max())) {
+                r.error = fmt::format("--seed needs a whole number from 0 to {}, not '{}'",
+                                      std::numeric_limits<std::uint32_t>::max(), *v);
                 return r;
             }
-            o.seed = static_cast<unsigned>(n);
+            o.seed = static_cast<std::uint32_t>(n);
         } else {
             r.error = fmt::format("unknown option '{}'", a);
             return r;

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace app {
+
+// One --debug option: "Category/Name[=value]", run right after the scene loads or, with a frame
+// ("300:Level/LoadLevel"), in that frame (frame 1 is the first stepped, as in --input and --trace).
+struct DebugCommand {
+    long frame = 0;  // 0: right after the scene loads
+    std::string command;
+};
 
 // Command-line options of monling-run.
 struct Options {
@@ -16,13 +24,14 @@ struct Options {
     std::string scene;    // boot scene; empty means the default
     int screenWidth = 1080;
     int screenHeight = 1920;
-    unsigned seed = 12345;
+    std::uint32_t seed = 12345;
     int windowWidth = 540;  // desktop window size
     int windowHeight = 960;
     std::string screenshot;  // PNG to write after the last frame; empty means none
     std::string input;  // JSON list of scripted pointer events (headless)
     std::string trace;  // JSON lines of the game-wide events
-    std::vector<std::string> debugCommands;  // "Category/Name[=value]" for the debug console
+    std::vector<DebugCommand> debugCommands;  // in the order given
+    bool stats = false;  // print frame time figures at exit
 };
 
 struct ParseResult {

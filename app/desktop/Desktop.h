@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,8 @@ class World;
 
 namespace app {
 
+class FrameStats;
+
 struct DesktopOptions {
     int windowWidth = 540;  // portrait, phone shaped
     int windowHeight = 960;
@@ -18,10 +21,17 @@ struct DesktopOptions {
     std::string dataDir = MONLING_DATA_DIR;
     std::string title = "Monling Run";
     int targetFrameRate = 60;  // when the world sets none
+    // Hidden, on the offscreen video driver: every frame is drawn into an image at the world's
+    // fixed clock, with no vsync and no frame cap, so that the figures are the frames' own cost.
+    bool offscreen = false;
+    std::function<void()> beforeFrame;  // runs before each frame (the autoplay bot offscreen)
+    FrameStats* stats = nullptr;        // times each frame's simulation and render
 };
 
 // Whether a window can be shown (a display exists; SDL_VIDEODRIVER is not offscreen/dummy).
 bool CanOpenWindow();
+// Whether SDL_VIDEODRIVER asks for the offscreen driver (a window with no display).
+bool OffscreenDriverAsked();
 
 // Shows the world in a window until it is closed, Quit() is called, SIGINT/SIGTERM arrive or the
 // frame limit is reached; then runs the quit path (World::Shutdown). Returns the exit code.

@@ -16,37 +16,64 @@ namespace app {
 
 namespace {
 
-const char* kMeshVs = R"(#version 330 core
+// Built twice. Plain meshes are lit per vertex (diffuse light only, so a face looks the same) and
+// their fragments only take the interpolated colour and never discard, so that llvmpipe tests
+// depth before shading; liquids cut at their level take the CUT variant, lit per fragment since
+// their inside shows the liquid's surface.
+const char* kMeshVsBody = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uMvp;
-uniform mat4 uModel;
-uniform mat3 uNormal;
+layout(location = 2) in mat4 iModel;   // per instance, locations 2-5
+layout(location = 6) in mat3 iNormal;  // 6-8
+layout(location = 9) in vec4 iColor;
+layout(location = 10) in vec4 iParams;  // unlit, cut above, cut height
+uniform mat4 uViewProj;
+uniform vec3 uLight;
+#if CUT
 out vec3 vNormal;
 out float vWorldY;
+flat out vec4 vColor;
+flat out vec3 vParams;
+#else
+out vec4 vShaded;
+#endif
 void main() {
-    vNormal = uNormal * aNormal;
-    vWorldY = (uModel * vec4(aPos, 1.0)).y;
-    gl_Position = uMvp * vec4(aPos, 1.0);
+    vec4 world = iModel * vec4(aPos, 1.0);
+    gl_Position = uViewProj * world;
+#if CUT
+    vNormal = iNormal * aNormal;
+    vWorldY = world.y;
+    vColor = iColor;
+    vParams = iParams.xyz;
+#else
+    float lambert = max(dot(normalize(iNormal * aNormal), -uLight), 0.0);
+    float light = mix(0.42 + 0.58 * lambert, 1.0, iParams.x);
+    vShaded = vec4(iColor.rgb * light, iColor.a);
+#endif
 }
 )";
 
-const char* kMeshFs = R"(#version 330 core
+const char* kMeshFsBody = R"(
+#if CUT
 in vec3 vNormal;
 in float vWorldY;
-uniform vec4 uColor;
+flat in vec4 vColor;
+flat in vec3 vParams;
 uniform vec3 uLight;
-uniform float uUnlit;
-uniform float uClip;
-uniform float uClipY;
+#else
+in vec4 vShaded;
+#endif
 out vec4 oColor;
 void main() {
-    if (uClip > 0.5 && vWorldY > uClipY) discard;
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing && uClip > 0.5) n = vec3(0.0, 1.0, 0.0);  // the inside of a cut liquid reads as its surface
+#if CUT
+    if (vWorldY > vParams.z) discard;
+    vec3 n = gl_FrontFacing ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);  // the inside reads as the surface
     float lambert = max(dot(n, -uLight), 0.0);
-    float light = mix(0.42 + 0.58 * lambert, 1.0, uUnlit);
-    oColor = vec4(uColor.rgb * light, uColor.a);
+    float light = mix(0.42 + 0.58 * lambert, 1.0, vParams.x);
+    oColor = vec4(vColor.rgb * light, vColor.a);
+#else
+    oColor = vShaded;
+#endif
 }
 )";
 
@@ -106,7 +133,8 @@ in vec2 vUv;
 in vec4 vColor;
 in vec4 vRect;
 in vec4 vParams;  // corner radius, mode (0 shape, 1 text, 2 sprite), radial fill, flags
-uniform sampler2D uTex;
+uniform sampler2D uTex;   // sprites, and white for plain shapes
+uniform sampler2D uFont;  // glyph coverage, so that text and shapes share batches
 out vec4 oColor;
 float RoundBox(vec2 p, vec2 b, float r) {
     vec2 q = abs(p) - b + vec2(r);
@@ -116,7 +144,7 @@ void main() {
     int mode = int(vParams.y + 0.5);
     vec4 c = vColor;
     if (mode == 1) {
-        c.a *= texture(uTex, vUv).r;
+        c.a *= texture(uFont, vUv).r;
     } else {
         if (mode == 2) c *= texture(uTex, vUv);
         vec2 p = vPos - vRect.xy;
@@ -163,6 +191,38 @@ bool SafeSpriteName(std::string_view name) {
     });
 }
 
+// The smaller levels of a bound RGBA texture, each from the one above by 2x2 averages weighted
+// by alpha (so transparent edges don't darken). Made here rather than by glGenerateMipmap, whose
+// first call costs llvmpipe a shader compile on the way to the first frame.
+void UploadMipmaps(const std::uint8_t* rgba, int width, int height) {
+    std::vector<std::uint8_t> above(rgba, rgba + static_cast<std::size_t>(width) * height * 4), below;
+    for (int level = 1; width > 1 || height > 1; ++level) {
+        const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+        below.assign(static_cast<std::size_t>(w) * h * 4, 0);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                float sum[4] = {0, 0, 0, 0};
+                for (int dy = 0; dy < 2; ++dy) {
+                    for (int dx = 0; dx < 2; ++dx) {
+                        const int sx = std::min(2 * x + dx, width - 1), sy = std::min(2 * y + dy, height - 1);
+                        const std::uint8_t* p = &above[(static_cast<std::size_t>(sy) * width + sx) * 4];
+                        const float a = p[3];
+                        for (int c = 0; c < 3; ++c) sum[c] += p[c] * a;
+                        sum[3] += a;
+                    }
+                }
+                std::uint8_t* q = &below[(static_cast<std::size_t>(y) * w + x) * 4];
+                for (int c = 0; c < 3; ++c) q[c] = static_cast<std::uint8_t>(sum[3] > 0 ? sum[c] / sum[3] + 0.5f : 0);
+                q[3] = static_cast<std::uint8_t>(sum[3] / 4 + 0.5f);
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, below.data());
+        above.swap(below);
+        width = w;
+        height = h;
+    }
+}
+
 bool SameClip(const PixelRect& a, const PixelRect& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
@@ -174,45 +234,65 @@ GlRenderer::~GlRenderer() {
         if (tex) glDeleteTextures(1, &tex);
     if (_fontTexture) glDeleteTextures(1, &_fontTexture);
     if (_whiteTexture) glDeleteTextures(1, &_whiteTexture);
-    const GLuint buffers[] = {_meshVbo, _fxVbo, _uiVbo};
+    const GLuint buffers[] = {_meshVbo, _meshIbo, _instanceVbo, _fxVbo, _uiVbo};
     const GLuint arrays[] = {_meshVao, _fxVao, _uiVao};
-    glDeleteBuffers(3, buffers);
+    glDeleteBuffers(5, buffers);
     glDeleteVertexArrays(3, arrays);
 }
 
 bool GlRenderer::Init(const std::string& dataDir, const std::string& fontPath) {
     _dataDir = dataDir;
-    if (!_meshProgram.Build("mesh", kMeshVs, kMeshFs) || !_fxProgram.Build("effects", kFxVs, kFxFs) ||
+    const std::string plain = "#version 330 core\n#define CUT 0\n", cut = "#version 330 core\n#define CUT 1\n";
+    if (!_meshProgram.Build("mesh", (plain + kMeshVsBody).c_str(), (plain + kMeshFsBody).c_str()) ||
+        !_cutProgram.Build("cut mesh", (cut + kMeshVsBody).c_str(), (cut + kMeshFsBody).c_str()) || !_fxProgram.Build("effects", kFxVs, kFxFs) ||
         !_uiProgram.Build("overlay", kUiVs, kUiFs))
         return false;
-    _uMvp = _meshProgram.Uniform("uMvp");
-    _uModel = _meshProgram.Uniform("uModel");
-    _uNormal = _meshProgram.Uniform("uNormal");
-    _uColor = _meshProgram.Uniform("uColor");
-    _uLight = _meshProgram.Uniform("uLight");
-    _uUnlit = _meshProgram.Uniform("uUnlit");
-    _uClip = _meshProgram.Uniform("uClip");
-    _uClipY = _meshProgram.Uniform("uClipY");
+    for (int p = 0; p < 2; ++p) {
+        const GlProgram& program = p == 0 ? _meshProgram : _cutProgram;
+        _uViewProj[p] = program.Uniform("uViewProj");
+        _uLight[p] = program.Uniform("uLight");
+    }
     _uFxViewProj = _fxProgram.Uniform("uViewProj");
     _uUiScreen = _uiProgram.Uniform("uScreen");
     _uiProgram.Use();
     glUniform1i(_uiProgram.Uniform("uTex"), 0);
+    glUniform1i(_uiProgram.Uniform("uFont"), 1);
 
     std::vector<PrimitiveMeshes::Vertex> vertices;
+    std::vector<std::uint32_t> indices;
     for (int s = 0; s < static_cast<int>(MeshShape::Count); ++s) {
-        _meshFirst[static_cast<std::size_t>(s)] = static_cast<GLint>(vertices.size());
-        PrimitiveMeshes::Build(static_cast<MeshShape>(s), vertices);
-        _meshCount[static_cast<std::size_t>(s)] =
-            static_cast<GLsizei>(vertices.size()) - _meshFirst[static_cast<std::size_t>(s)];
+        const auto shape = static_cast<MeshShape>(s);
+        for (int d = 0; d < PrimitiveMeshes::kMaxDetail; ++d) {
+            MeshRange& range = _meshRanges[static_cast<std::size_t>(s)][static_cast<std::size_t>(d)];
+            if (d >= PrimitiveMeshes::DetailLevels(shape)) {
+                range = _meshRanges[static_cast<std::size_t>(s)][0];  // flat shapes have one
+                continue;
+            }
+            range.baseVertex = static_cast<GLint>(vertices.size());
+            range.firstIndex = indices.size();
+            PrimitiveMeshes::Build(shape, d, vertices, indices);
+            range.count = static_cast<GLsizei>(indices.size() - range.firstIndex);
+        }
     }
     glGenVertexArrays(1, &_meshVao);
     glGenBuffers(1, &_meshVbo);
+    glGenBuffers(1, &_meshIbo);
+    glGenBuffers(1, &_instanceVbo);
     glBindVertexArray(_meshVao);
     glBindBuffer(GL_ARRAY_BUFFER, _meshVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(PrimitiveMeshes::Vertex)),
                  vertices.data(), GL_STATIC_DRAW);
     Attrib(0, 3, sizeof(PrimitiveMeshes::Vertex), 0);
     Attrib(1, 3, sizeof(PrimitiveMeshes::Vertex), offsetof(PrimitiveMeshes::Vertex, nx));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _meshIbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    for (GLuint a = 2; a <= 10; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    BindInstances(0);
 
     glGenVertexArrays(1, &_fxVao);
     glGenBuffers(1, &_fxVbo);
@@ -254,6 +334,7 @@ void GlRenderer::Render(const RenderList& list, int framebufferWidth, int frameb
         screenWidth = framebufferWidth;
         screenHeight = framebufferHeight;
     }
+    _stats = {};
     glViewport(0, 0, framebufferWidth, framebufferHeight);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -280,11 +361,12 @@ void GlRenderer::Render(const RenderList& list, int framebufferWidth, int frameb
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
-        DrawMeshes(list, false, viewProj, light);
+        UploadMeshes(list, static_cast<int>(vp.w * static_cast<float>(framebufferHeight)));
+        DrawMeshes(false, viewProj, light);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        DrawMeshes(list, true, viewProj, light);
+        DrawMeshes(true, viewProj, light);
         DrawEffects(list, viewProj);
         glDepthMask(GL_TRUE);
         glViewport(0, 0, framebufferWidth, framebufferHeight);
@@ -306,6 +388,8 @@ void GlRenderer::Render(const RenderList& list, int framebufferWidth, int frameb
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_uiCapacity), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _ui.data());
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _fontTexture);
     glActiveTexture(GL_TEXTURE0);
     const float sx = static_cast<float>(framebufferWidth) / static_cast<float>(screenWidth);
     const float sy = static_cast<float>(framebufferHeight) / static_cast<float>(screenHeight);
@@ -320,30 +404,66 @@ void GlRenderer::Render(const RenderList& list, int framebufferWidth, int frameb
         }
         glBindTexture(GL_TEXTURE_2D, b.texture);
         glDrawArrays(GL_TRIANGLES, b.first, b.count);
+        ++_stats.draws;
+        _stats.triangles += b.count / 3;
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }
 
-void GlRenderer::DrawMeshes(const RenderList& list, bool transparent, const engine::Mat4& viewProj,
-                            const engine::Vec3& lightDir) {
-    _meshProgram.Use();
+void GlRenderer::BindInstances(std::size_t first) {
+    // GL 3.3 has no base instance: a batch's instances are reached by moving the pointers.
+    const std::size_t base = first * sizeof(MeshInstance);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + offsetof(MeshInstance, model) + c * 16));
+    for (GLuint c = 0; c < 3; ++c)
+        glVertexAttribPointer(6 + c, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + offsetof(MeshInstance, normal) + c * 16));
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + offsetof(MeshInstance, color)));
+    glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(MeshInstance, params)));
+}
+
+void GlRenderer::UploadMeshes(const RenderList& list, int viewportHeight) {
+    _batcher.Build(list, static_cast<float>(viewportHeight));
+    const auto& instances = _batcher.Instances();
+    _stats.culled = _batcher.Culled();
+    _stats.meshes = static_cast<int>(instances.size());
+    if (instances.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    const std::size_t bytes = instances.size() * sizeof(MeshInstance);
+    if (bytes > _instanceCapacity) {
+        _instanceCapacity = std::max(bytes, _instanceCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+}
+
+void GlRenderer::DrawMeshes(bool transparent, const engine::Mat4& viewProj, const engine::Vec3& lightDir) {
     glBindVertexArray(_meshVao);
-    glUniform3f(_uLight, lightDir.x, lightDir.y, lightDir.z);
-    for (const RenderList::Mesh& m : list.meshes) {
-        if ((m.color.a < 0.999f) != transparent || m.color.a <= 0) continue;
-        const auto s = static_cast<std::size_t>(m.shape);
-        if (s >= _meshCount.size()) continue;
-        const engine::Mat4 mvp = viewProj * m.model;
-        const glm::mat3 normal = glm::inverseTranspose(glm::mat3(m.model));
-        glUniformMatrix4fv(_uMvp, 1, GL_FALSE, glm::value_ptr(mvp));
-        glUniformMatrix4fv(_uModel, 1, GL_FALSE, glm::value_ptr(m.model));
-        glUniformMatrix3fv(_uNormal, 1, GL_FALSE, glm::value_ptr(normal));
-        glUniform4f(_uColor, m.color.r, m.color.g, m.color.b, m.color.a);
-        glUniform1f(_uUnlit, m.unlit ? 1.0f : 0.0f);
-        glUniform1f(_uClip, m.clipAbove ? 1.0f : 0.0f);
-        glUniform1f(_uClipY, m.clipY);
-        glDrawArrays(GL_TRIANGLES, _meshFirst[s], _meshCount[s]);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    for (int p = 0; p < 2; ++p) {
+        (p == 0 ? _meshProgram : _cutProgram).Use();
+        glUniformMatrix4fv(_uViewProj[p], 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform3f(_uLight[p], lightDir.x, lightDir.y, lightDir.z);
+    }
+    int bound = -1;
+    for (const MeshBatch& b : _batcher.Batches()) {
+        if (b.transparent != transparent || b.count == 0) continue;
+        if (const int p = b.cut ? 1 : 0; p != bound) {
+            (p == 0 ? _meshProgram : _cutProgram).Use();
+            bound = p;
+        }
+        const MeshRange& range =
+            _meshRanges[static_cast<std::size_t>(b.shape)][static_cast<std::size_t>(b.detail)];
+        BindInstances(b.first);
+        glDrawElementsInstancedBaseVertex(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                                          reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)),
+                                          static_cast<GLsizei>(b.count), range.baseVertex);
+        ++_stats.draws;
+        _stats.triangles += static_cast<long>(range.count / 3) * static_cast<long>(b.count);
     }
 }
 
@@ -401,6 +521,8 @@ void GlRenderer::DrawEffects(const RenderList& list, const engine::Mat4& viewPro
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _fx.data());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_fx.size()));
+    ++_stats.draws;
+    _stats.triangles += static_cast<long>(_fx.size() / 3);
 }
 
 void GlRenderer::BuildOverlay(const RenderList& list, const engine::Mat4& viewProj, int screenWidth,
@@ -589,7 +711,7 @@ void GlRenderer::AddText(const PixelRect& rect, std::string_view text, float siz
                 proto.g = g.color.g;
                 proto.b = g.color.b;
                 proto.a = g.color.a;
-                PushQuad(_fontTexture, clip, proto, x + q.x0, baseline + q.y0, x + q.x1, baseline + q.y1, q.u0, q.v0,
+                PushQuad(_whiteTexture, clip, proto, x + q.x0, baseline + q.y0, x + q.x1, baseline + q.y1, q.u0, q.v0,
                          q.u1, q.v1);
             }
             x += q.advance;
@@ -610,9 +732,13 @@ GLuint GlRenderer::SpriteTexture(std::string_view name) {
         int w = 0, h = 0, channels = 0;
         if (stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4)) {
             tex = MakeTexture(w, h, GL_RGBA8, GL_RGBA, pixels);
+            // Sprites are drawn for the 1080-wide canvas and shown smaller in a phone-sized window.
+            UploadMipmaps(pixels, w, h);
             stbi_image_free(pixels);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         }
-        // A missing sprite is normal until the art lands: the plain shape stands in, silently.
+        // A sprite that is missing (a name set in data before its art exists): the plain shape
+        // stands in, silently.
     }
     _sprites.emplace(std::string(name), tex);
     return tex;

@@ -11,6 +11,8 @@
 
 #include "app/desktop/FontAtlas.h"
 #include "app/desktop/GlProgram.h"
+#include "app/desktop/MeshBatcher.h"
+#include "app/desktop/PrimitiveMeshes.h"
 #include "app/desktop/RenderList.h"
 #include "app/desktop/RichText.h"
 
@@ -34,6 +36,18 @@ public:
     // that the overlay's pixel rectangles are in (scaled to fit).
     void Render(const RenderList& list, int framebufferWidth, int framebufferHeight, int screenWidth,
                 int screenHeight);
+
+    // What the last Render drew: GL draw calls, meshes drawn and culled, triangles.
+    struct FrameStats {
+        int draws = 0;
+        int meshes = 0;
+        int culled = 0;
+        long triangles = 0;
+    };
+    const FrameStats& LastFrame() const { return _stats; }
+
+    // Whether data/sprites holds an image by this name (else the plain shape stands in).
+    bool HasSprite(std::string_view name) { return SpriteTexture(name) != 0; }
 
     const FontAtlas& Font() const { return _font; }
     // Width in pixels of one line of text, tags removed.
@@ -61,8 +75,15 @@ private:
         float width, size;
     };
 
-    void DrawMeshes(const RenderList& list, bool transparent, const engine::Mat4& viewProj,
-                    const engine::Vec3& lightDir);
+    struct MeshRange {
+        GLint baseVertex = 0;
+        std::size_t firstIndex = 0;
+        GLsizei count = 0;
+    };
+
+    void UploadMeshes(const RenderList& list, int viewportHeight);
+    void BindInstances(std::size_t first);
+    void DrawMeshes(bool transparent, const engine::Mat4& viewProj, const engine::Vec3& lightDir);
     void DrawEffects(const RenderList& list, const engine::Mat4& viewProj);
     void BuildOverlay(const RenderList& list, const engine::Mat4& viewProj, int screenWidth, int screenHeight);
     void AddRect(const RenderList::UiRect& r);
@@ -80,19 +101,20 @@ private:
     bool _ready = false;
     std::string _dataDir;
     GlProgram _meshProgram;
+    GlProgram _cutProgram;
     GlProgram _fxProgram;
     GlProgram _uiProgram;
-    GLuint _meshVao = 0, _meshVbo = 0;
+    GLuint _meshVao = 0, _meshVbo = 0, _meshIbo = 0, _instanceVbo = 0;
     GLuint _fxVao = 0, _fxVbo = 0;
     GLuint _uiVao = 0, _uiVbo = 0;
     GLuint _fontTexture = 0;
     GLuint _whiteTexture = 0;
-    std::array<GLint, static_cast<int>(MeshShape::Count)> _meshFirst{};
-    std::array<GLsizei, static_cast<int>(MeshShape::Count)> _meshCount{};
-    GLint _uMvp = -1, _uModel = -1, _uNormal = -1, _uColor = -1, _uLight = -1, _uUnlit = -1, _uClip = -1,
-          _uClipY = -1;
+    std::array<std::array<MeshRange, PrimitiveMeshes::kMaxDetail>, static_cast<int>(MeshShape::Count)> _meshRanges{};
+    GLint _uViewProj[2] = {-1, -1}, _uLight[2] = {-1, -1};  // plain and cut meshes
     GLint _uFxViewProj = -1, _uUiScreen = -1;
-    std::size_t _fxCapacity = 0, _uiCapacity = 0;
+    std::size_t _fxCapacity = 0, _uiCapacity = 0, _instanceCapacity = 0;
+    MeshBatcher _batcher;
+    FrameStats _stats;
 
     FontAtlas _font;
     std::unordered_map<std::string, GLuint, NameHash, std::equal_to<>> _sprites;  // 0: not found, drawn as a plain shape

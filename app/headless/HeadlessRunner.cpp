@@ -23,7 +23,9 @@ RunSummary HeadlessRunner::Run(engine::World& world, long frames, const std::fun
     // A quit signal ends the run between frames, through the same quit path as the last frame.
     for (long i = 0; i < frames && !world.QuitRequested() && !QuitSignals::Received(); ++i) {
         if (beforeFrame) beforeFrame();
+        if (_stats) _stats->BeginFrame();
         world.Step();
+        if (_stats) _stats->EndFrame();
         ++s.frames;
     }
     s.gameSeconds = world.GetTime().GameTime();

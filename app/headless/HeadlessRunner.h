@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/common/FrameStats.h"
 #include "app/common/Options.h"
 
 namespace engine {
@@ -36,9 +37,12 @@ public:
     // One line: "monling-run: 600 frames, 10.00 s of game time, 0.350 s wall time, level 2, 180 coins,
     // 2 run(s) started, 1 level(s) completed" followed by `playedBy` (" by the autoplay bot").
     static std::string FormatSummary(const RunSummary& summary, const std::string& playedBy = {});
+    // Times every frame's step into `stats` (none: no timing).
+    void SetStats(FrameStats* stats) { _stats = stats; }
 
 private:
     Options _options;
+    FrameStats* _stats = nullptr;
 };
 
 }  // namespace app

@@ -30,6 +30,12 @@ bool ReadNumber(const nlohmann::json& j, const char* key, double& out, std::stri
         why = fmt::format("\"{}\" must be finite", key);
         return false;
     }
+    // A double beyond the float range has no float to become (the conversion is undefined).
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (out < -kMax || out > kMax) {
+        why = fmt::format("\"{}\" is {}, beyond the range of a float", key, out);
+        return false;
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/ObjectPool.h"
 #include "game/creatures/MonlingQueueController.h"
 #include "game/creatures/MonlingTagByLevel.h"
+#include "game/runner/PlayerController.h"
 #include "game/shell/DebugOptions.h"
 
 namespace Tavrin::Game::Scripts {
@@ -18,15 +19,22 @@ void DebugMonlingAdder::Install() {
 }
 
 MonlingQueueController* DebugMonlingAdder::FindPlayerQueue(engine::World& world) {
-    if (engine::Object* player = world.FindWithTag("Player"))
-        if (auto* queue = player->GetComponentInChildren<MonlingQueueController>(true)) return queue;
-    return world.FindFirst<MonlingQueueController>();
+    // Only the character's own queue: any other queue in the world is not the one the player sees.
+    engine::Object* player = world.FindWithTag("Player");
+    PlayerController* controller = player ? player->GetComponent<PlayerController>() : nullptr;
+    return controller ? controller->GetMonlingQueue() : nullptr;
 }
 
 bool DebugMonlingAdder::AddMonling(engine::World& world, int monlingLevel, int slot) {
     MonlingQueueController* queue = FindPlayerQueue(world);
     if (!queue) {
         engine::Log::Warning("AddMonling: the character has no creature queue");
+        return false;
+    }
+    // Refused before a creature is taken from the pool for it.
+    const std::size_t size = queue->MonlingQueue().size();
+    if (slot < 0 || static_cast<std::size_t>(slot) >= size) {
+        engine::Log::Warning(fmt::format("AddMonling: no place {0} in the character's queue of {1}", slot, size));
         return false;
     }
     std::string tag;

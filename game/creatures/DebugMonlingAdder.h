@@ -13,7 +13,8 @@ class DebugMonlingAdder {
 public:
     // Makes it the debug options' handler.
     static void Install();
-    // The queue of the object tagged "Player" (on it or below it), else the first in the world.
+    // The queue of the character: the PlayerController of the object tagged "Player"; null
+    // when there is none.
     static MonlingQueueController* FindPlayerQueue(engine::World& world);
     // False, with a warning and nothing in the queue changed, when it can't be done.
     static bool AddMonling(engine::World& world, int monlingLevel, int slot);

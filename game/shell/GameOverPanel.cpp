@@ -40,6 +40,11 @@ engine::Object* GameOverPanel::ClaimButtonObject() const {
 
 void GameOverPanel::Open(std::shared_ptr<KestrumNavigation::Models::PanelParams> params) {
     PanelView::Open(params);
+    ++_opening;
+    {
+        LevelController* levels = GetWorld().FindFirst<LevelController>();
+        _levelOpenedFor = levels ? levels->CurrentLevel() : nullptr;
+    }
     _gameOverParams = std::dynamic_pointer_cast<GameOverPanelParams>(params);
     if (!_gameOverParams)
         engine::Log::Warning(fmt::format("{}: opened with {} instead of a GameOverPanelParams; shown as a failure "
@@ -181,6 +186,7 @@ int GameOverPanel::CurrentMultiplier() const {
 }
 
 void GameOverPanel::OnGaugeMoved() {
+    if (_choiceMade) return;  // the amount was fixed by the choice
     const float earned = _gameOverParams ? _gameOverParams->EarnedCoin() : 0.0f;
     UpdateEarnedAmount(earned * static_cast<float>(CurrentMultiplier()));
 }
@@ -234,10 +240,22 @@ void GameOverPanel::MakeChoice(void (GameOverPanel::*finalStep)()) {
     _choiceMade = true;
     TogglePlayerInteraction(false);
     if (engine::Button* reject = _rejectButton.Get()) reject->SetInteractable(false);
+    // An earlier flight that this one replaces before its first coin landed still pays its own.
+    PayReward();
+    if (GaugeLayout()) MultiplierMovement(false);
+    _rewardAmount = _resultEarnedAmount;
+    _rewardPending = true;
     PlayScoreAnimation(_resultEarnedAmount, 0, _earnedAmountText.Get(), "", nullptr);
     engine::Ref<GameOverPanel> self(this);
-    OnPopupExit([self, finalStep] {
-        if (GameOverPanel* me = self.Get()) (me->*finalStep)();
+    const unsigned opening = _opening;
+    OnPopupExit([self, finalStep, opening] {
+        GameOverPanel* me = self.Get();
+        if (!me) return;
+        me->PayReward();
+        if (me->IsStillAsking(opening)) (me->*finalStep)();
+        else
+            engine::Log::Info(me->ToString() +
+                              ": the level it was opened for was replaced during the coin flight; the new one plays on");
     });
 }
 
@@ -271,15 +289,8 @@ void GameOverPanel::OnPopupExit(std::function<void()> finalStep) {
 
 void GameOverPanel::PlayMovingCoinAnimation(std::function<void()> onFirstCoin, std::function<void()> onLastCoin) {
     engine::Ref<GameOverPanel> self(this);
-    // The amount is read on arrival: in the gauge layout it follows the needle until then.
     auto pay = [self, onFirstCoin = std::move(onFirstCoin)] {
-        if (GameOverPanel* me = self.Get()) {
-            const float amount = me->_resultEarnedAmount;
-            engine::World::Guard(me, "paying the reward", [amount] {
-                PlayerData::Instance().EarnCurrency(amount);
-                Plugins::QorvStats::PlayerStats::SaveDirtyStats();  // a kill before the next level keeps the reward
-            });
-        }
+        if (GameOverPanel* me = self.Get()) me->PayReward();
         if (onFirstCoin) onFirstCoin();
     };
     if (MovingCoinAnimator* coins = _movingCoin.Get()) {
@@ -291,6 +302,24 @@ void GameOverPanel::PlayMovingCoinAnimation(std::function<void()> onFirstCoin, s
     if (onLastCoin) onLastCoin();
 }
 
+void GameOverPanel::PayReward() {
+    if (!_rewardPending) return;
+    _rewardPending = false;
+    const float amount = _rewardAmount;
+    engine::World::Guard(this, "paying the reward", [amount] {
+        PlayerData::Instance().EarnCurrency(amount);
+        Plugins::QorvStats::PlayerStats::SaveDirtyStats();  // a kill before the next level keeps the reward
+    });
+}
+
+bool GameOverPanel::IsStillAsking(unsigned opening) const {
+    // Opened again, or closed because another screen (a level load's in-game panel) took its place.
+    if (opening != _opening || !GetObject().ActiveSelf()) return false;
+    const LevelController* levels = GetWorld().FindFirst<LevelController>();
+    if (!levels) return true;
+    return !levels->IsLoading() && _levelOpenedFor == engine::Ref<LevelBehaviour>(levels->CurrentLevel());
+}
+
 void GameOverPanel::FinishLevel() {
     LevelController* levels = GetWorld().FindFirst<LevelController>();
     if (!levels) {
@@ -300,7 +329,7 @@ void GameOverPanel::FinishLevel() {
     }
     levels->Dispose();
     Close();
-    levels->LoadLevel(CurrentPlayerLevel(this) + 1);
+    levels->LoadLevel(LevelController::NextLevel(CurrentPlayerLevel(this)));
 }
 
 // The same step as after a claim; a handler of its own so that each choice keeps its identity.

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/navigation/PanelView.h"
 #include "game/shell/GameOverPanelParams.h"
+#include "game/shell/LevelBehaviour.h"
 #include "game/shell/MovingCoinAnimator.h"
 
 namespace Tavrin::Scripts::Views::Panels {
@@ -21,6 +22,10 @@ namespace Tavrin::Scripts::Views::Panels {
 // one or two choices. A choice counts the reward down, flies coins to the counter, pays when
 // the first coin arrives and, when the last one does, disposes of the level, closes and loads
 // the next level. The layout (gauge or plain) is chosen once, at the first opening.
+//
+// The amount is fixed at the choice (the gauge stops there), so the player is paid what was shown.
+// The last coin moves on only while this opening is still shown over the level it was opened for
+// and no other load is under way; a level loaded during the flight plays on.
 class GameOverPanel : public KestrumNavigation::Models::PanelView {
 public:
     struct MultiplierField {
@@ -176,6 +181,10 @@ public:
 
 private:
     void MakeChoice(void (GameOverPanel::*finalStep)());
+    // Pays the amount fixed by the last choice, once.
+    void PayReward();
+    // Whether the choice made in `opening` may still end the level.
+    bool IsStillAsking(unsigned opening) const;
     void FinishLevel();
     void FinishLevelAfterRestart();
     void UpdateEmoji(bool success);
@@ -210,6 +219,10 @@ private:
     float _resultEarnedAmount = 0;
     bool _choiceMade = false;
     double _scoreCounter = 0;
+    unsigned _opening = 0;
+    engine::Ref<LevelBehaviour> _levelOpenedFor;
+    float _rewardAmount = 0;
+    bool _rewardPending = false;
 };
 
 }  // namespace Tavrin::Scripts::Views::Panels

@@ -1,5 +1,7 @@
 #include "game/shell/LevelController.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
@@ -85,10 +87,15 @@ std::shared_ptr<const engine::Template> LevelController::GetLevelToLoad(int play
     return level;
 }
 
+std::int64_t LevelController::LevelIncomeFor(int playerLevel) {
+    const std::int64_t income = static_cast<std::int64_t>(playerLevel) * static_cast<std::int64_t>(kIncomePerLevel);
+    return std::clamp<std::int64_t>(income, 0, std::numeric_limits<std::int32_t>::max());
+}
+
 float LevelController::GetLevelIncome() const {
     int level = 1;
     engine::World::Guard(this, "reading the player level", [&] { level = PlayerData::Instance().PlayerLevel(); });
-    return static_cast<float>(level) * kIncomePerLevel;
+    return static_cast<float>(LevelIncomeFor(level));
 }
 
 void LevelController::LoadLevelFromTemplate(int level, const std::string& name) {
@@ -104,6 +111,10 @@ void LevelController::LoadLevel(int level) {
     engine::World::Guard(this, "LevelController.LoadLevel listener", [level] { LevelLoadRequested.Raise(level); });
     // Checked before anything changes: a level that can't be made leaves the screen as it is.
     if (!GetLevelToLoad(level)) return;
+    if (_endGameRoutine) {
+        StopRoutine(_endGameRoutine);
+        _endGameRoutine = {};
+    }
 
     // Saved at once, so that a killed app resumes at the level it showed.
     engine::World::Guard(this, "saving the player level", [level] {
@@ -221,11 +232,16 @@ void LevelController::ChangeLevelTo(int level) {
 
 void LevelController::OnLevelCompleted(bool success) {
     if (!GetObject().ActiveInHierarchy()) return;
-    StartRoutine(EndGameRoutine(success));
+    // One game-over screen for the level completed last.
+    if (_endGameRoutine) StopRoutine(_endGameRoutine);
+    _endGameRoutine = StartRoutine(EndGameRoutine(success));
 }
+
+bool LevelController::IsEndGamePending() const { return _endGameRoutine && IsRunning(_endGameRoutine); }
 
 engine::Routine LevelController::EndGameRoutine(bool success) {
     co_yield engine::WaitSeconds(kGameOverDelaySeconds);
+    _endGameRoutine = {};
     const float income = GetLevelIncome();
     engine::World::Guard(this, "opening the game-over screen",
                          [&] { LevelNavigation::Current().ShowGameOverPanel(success, income); });

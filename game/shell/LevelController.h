@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +20,9 @@ class Template;
 //
 // A load is one pending request: a second LoadLevel before the level is made only changes the
 // level to make, so exactly one level ever exists. The level is made once the screen is opaque
-// and the in-game panel is the active view, so its Started reaches the panel.
+// and the in-game panel is the active view, so its Started reaches the panel. A load also cancels
+// the game-over screen still waiting to open for the level before, which would open over the new
+// level and pay its reward for the old run.
 class LevelController : public Singleton<LevelController> {
 public:
     static constexpr const char* kLevelPathPrefix = "Levels/Level_";
@@ -51,9 +55,16 @@ public:
     // The template for the player level; null with an error naming the list or the template.
     std::shared_ptr<const engine::Template> GetLevelToLoad(int playerLevel) const;
     float GetLevelIncome() const;
+    // Player level x 50 in 64 bits, clamped to 0 .. the largest 32-bit integer: a saved level near
+    // the top of its range pays a bounded reward.
+    static std::int64_t LevelIncomeFor(int playerLevel);
+    // The level after this one; the last level number is followed by itself.
+    static int NextLevel(int level) { return level < std::numeric_limits<int>::max() ? level + 1 : level; }
     void Dispose();
     void ChangeLevelTo(int level);
     void OnLevelCompleted(bool success);
+    // Whether the game-over screen is still to be opened for the level completed last.
+    bool IsEndGamePending() const;
     void EndGame(bool success) { OnLevelCompleted(success); }
 
     // Every entry names an existing template; false (with an error naming what) otherwise.
@@ -84,4 +95,5 @@ private:
     bool _overrideLoad = false;
     bool _creationQueued = false;
     engine::Subscription _viewChanged;
+    engine::RoutineHandle _endGameRoutine;
 };

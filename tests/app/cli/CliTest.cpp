@@ -58,6 +58,84 @@ TEST_F(Cli, UsageErrorsHelpAndVersion) {
     EXPECT_EQ(Exec("--version").code, 0);
 }
 
+// A value left empty (an unset variable in a script) or out of its range is a usage error, never
+// a default: nothing starts and nothing is written.
+TEST_F(Cli, EmptyOrOutOfRangeValuesAreUsageErrors) {
+    const std::string dir = " --headless --frames 1 --data-dir " + _dir.string();
+    for (const char* args : {"--data-dir ''", "--scene ''", "--input ''", "--trace ''", "--screenshot ''", "--debug ''",
+                             "--seed 4294967296", "--seed 18446744073709551617", "--seed -1",
+                             "--debug 0:Level/LoadLevel", "--debug 300:", "--debug 99999999999999999999:Level/LoadLevel"}) {
+        const std::string full = std::string(args) + (std::string(args).rfind("--data-dir", 0) == 0 ? " --headless --frames 1" : dir);
+        const Outcome r = Exec(full);
+        EXPECT_EQ(r.code, 2) << full << "\n" << r.out;
+        EXPECT_NE(r.out.find("usage:"), std::string::npos) << full;
+    }
+    EXPECT_FALSE(fs::exists(_dir)) << "nothing was written";
+    const Outcome top = Exec("--seed 4294967295" + dir);
+    EXPECT_EQ(top.code, 0) << top.out;
+}
+
+// `--debug F:...` runs its option just before frame F, when the first level and its character
+// exist; options of one frame run in the order given. An option whose frame never comes fails
+// the run.
+TEST_F(Cli, DebugOptionsRunAtTheirFrame) {
+    const fs::path trace = _dir / "t.jsonl";
+    const Outcome r = Exec("--headless --frames 200 --trace " + trace.string() + " --data-dir " + (_dir / "data").string() +
+                           " --debug 120:Level/TargetLevelNo=3 --debug 120:Level/LoadLevel --debug 60:Monling/AddMonling"
+                           " --debug Coin/coinAmount=20");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("debug 60:Monling/AddMonling: Monling/AddMonling done"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("no creature queue"), std::string::npos) << r.out;
+    std::vector<std::pair<long, int>> loads;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const auto j = nlohmann::json::parse(line);
+        if (j.at("event") == "LevelController.LoadLevel") loads.emplace_back(j.at("frame"), j.at("level"));
+    }
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_EQ(loads[1], (std::pair<long, int>{120, 3}));
+    EXPECT_EQ(loads[0].second, 1);
+
+    const Outcome early = Exec("--headless --frames 1 --data-dir " + (_dir / "data").string() + " --debug Monling/AddMonling");
+    EXPECT_EQ(early.code, 0) << early.out;
+    EXPECT_NE(early.out.find("the character has no creature queue"), std::string::npos) << early.out;
+
+    const Outcome late = Exec("--headless --frames 30 --data-dir " + (_dir / "data").string() + " --debug 300:Level/LoadLevel");
+    EXPECT_EQ(late.code, 1) << late.out;
+    EXPECT_NE(late.out.find("debug 300:Level/LoadLevel: not run, the run ended after frame 30"), std::string::npos) << late.out;
+    const Outcome bad = Exec("--headless --frames 30 --data-dir " + (_dir / "data").string() + " --debug 10:Level/Nothing");
+    EXPECT_EQ(bad.code, 1) << bad.out;
+    EXPECT_NE(bad.out.find("debug 10:Level/Nothing: no debug option Level/Nothing"), std::string::npos) << bad.out;
+    EXPECT_NE(bad.out.find("10 frames"), std::string::npos) << "the run ends at the failure: " << bad.out;
+}
+
+// A saved level at the top of its range plays through the game-over screen and stays there, under
+// the sanitizers too.
+TEST_F(Cli, TheLastLevelNumberPlaysOnAndStays) {
+    fs::create_directories(_dir);
+    {
+        auto store = engine::PreferencesStore::OpenFile(_dir / "prefs.sqlite");
+        store->SetInt("PlayerLevel", 2147483647);
+        ASSERT_TRUE(store->Save());
+    }
+    const fs::path trace = _dir / "t.jsonl";
+    const Outcome r = Exec("--headless --frames 2400 --trace " + trace.string() + " --data-dir " + _dir.string());
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(r.out.find("runtime error"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("level 2147483647, "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1 level(s) completed"), std::string::npos) << r.out;
+    std::vector<int> loads;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const auto j = nlohmann::json::parse(line);
+        if (j.at("event") == "LevelController.LoadLevel") loads.push_back(j.at("level"));
+    }
+    EXPECT_EQ(loads, (std::vector<int>{2147483647, 2147483647}));
+    auto store = engine::PreferencesStore::OpenFile(_dir / "prefs.sqlite");
+    EXPECT_EQ(store->GetInt("PlayerLevel", -1), 2147483647);
+    EXPECT_LE(store->GetFloat("CurrencyAmount", -1), 2147483647.0f + 100000.0f) << "a bounded reward";
+}
+
 // Two starts leave the whole player record in the store, with the first-run grant made once.
 TEST_F(Cli, TwoHeadlessRunsGrantTheStartingCoinsOnce) {
     const std::string args = "--headless --frames 120 --data-dir " + _dir.string();

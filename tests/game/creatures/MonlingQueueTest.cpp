@@ -6,6 +6,7 @@
 #include "game/creatures/DebugMonlingAdder.h"
 #include "game/creatures/MonlingView.h"
 #include "game/runner/PlayerBulletController.h"
+#include "game/runner/PlayerController.h"
 #include "game/runner/RunnerTypes.h"
 
 namespace creature_test {
@@ -263,6 +264,13 @@ TEST_F(CreatureTest, ReplacingAtAnIndexGivesTheOldOneBackAndShowsTheNewOneRunnin
 
 TEST_F(CreatureTest, DebugOptionPutsACreatureOfAnyLevelIntoAPlace) {
     MonlingQueueController& q = MakeQueue(3);
+    {
+        // A queue that is not the character's own is never filled.
+        engine::ScopedLogCapture log;
+        EXPECT_FALSE(DebugMonlingAdder::AddMonling(world, 0, 2));
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "the character has no creature queue"));
+    }
+    world.FindWithTag("Player")->AddComponent<PlayerController>()->SetMonlingQueue(&q);
     EXPECT_TRUE(DebugMonlingAdder::AddMonling(world, 0, 2));
     EXPECT_EQ(q.MonlingAt(2)->GetLevel(), 0);
     EXPECT_EQ(Levels(q), (std::vector<int>{3, 3, 0, 3}));
@@ -270,10 +278,11 @@ TEST_F(CreatureTest, DebugOptionPutsACreatureOfAnyLevelIntoAPlace) {
     engine::ScopedLogCapture log;
     const std::size_t before = TestMonling::attacks.size();
     EXPECT_FALSE(DebugMonlingAdder::AddMonling(world, 8, 9));   // no such place
+    EXPECT_FALSE(DebugMonlingAdder::AddMonling(world, 8, -1));
     EXPECT_FALSE(DebugMonlingAdder::AddMonling(world, -5, 0));  // no tag for that level
     EXPECT_EQ(Levels(q), (std::vector<int>{3, 3, 0, 3}));
     EXPECT_EQ(TestMonling::attacks.size(), before);
-    // The creature made for the refused place went back instead of standing at the origin.
+    // No creature was taken out for a refused place.
     for (engine::Object* o : world.FindFirst<ObjectPool>()->GetTransform().Children())
         if (auto* m = o->GetComponent<Monling>(); m && m->GetLevel() == 8) {
             EXPECT_FALSE(o->ActiveSelf());

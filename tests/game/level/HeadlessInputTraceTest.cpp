@@ -21,6 +21,9 @@ TEST(ScriptedInputTest, BadScriptsNameTheFileAndTheEntry) {
         {R"([{"frame": 1, "kind": "up", "x": "1", "y": 2}])", "entry 0: \"x\" must be a number"},
         {R"([{"frame": 1, "kind": "up", "x": 1}])", "entry 0: \"y\" is missing"},
         {R"([{"frame": 1, "kind": "up", "x": 1, "y": 2, "pointer": 3}])", "entry 0: unknown field \"pointer\""},
+        {R"([{"frame": 1, "kind": "up", "x": 1, "y": 2}, {"frame": 2, "kind": "up", "x": 1e39, "y": 2}])",
+         "drag.json: entry 1: \"x\" is 1e+39, beyond the range of a float"},
+        {R"([{"frame": 1, "kind": "up", "x": 1, "y": -3.5e38}])", "entry 0: \"y\" is -3.5e+38, beyond the range"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -139,6 +139,49 @@ TEST_F(LevelFlowTest, CompletingTwiceRaisesOnceAndOpensGameOverASecondLater) {
     EXPECT_EQ(navigation->gameOvers[0], std::make_pair(true, 350.0f));
 }
 
+// A load asked for in the second before the game-over screen: that screen never opens over the
+// new level, whatever moment of the second the load comes at.
+TEST_F(LevelFlowTest, ALoadCancelsTheGameOverScreenStillToOpen) {
+    Boot();
+    Step();
+    struct Case {
+        int framesAfterCompleted;
+        int level;
+    };
+    for (const Case c : {Case{1, 3}, Case{48, 2}, Case{58, 1}}) {
+        SCOPED_TRACE(c.framesAfterCompleted);
+        Controller().CurrentLevel()->LevelComplete(true);
+        EXPECT_TRUE(Controller().IsEndGamePending());
+        Step(c.framesAfterCompleted);
+        ASSERT_TRUE(navigation->gameOvers.empty());
+        Controller().Dispose();
+        Controller().LoadLevel(c.level);
+        EXPECT_FALSE(Controller().IsEndGamePending());
+        Seconds(2);
+        EXPECT_TRUE(navigation->gameOvers.empty());
+        ASSERT_EQ(LiveLevels().size(), 1u);
+        EXPECT_EQ(LiveLevels()[0]->GetObject().Name(), fmt::format("Level_{}", c.level));
+        EXPECT_EQ(PlayerData::Instance().PlayerLevel(), c.level);
+    }
+}
+
+TEST_F(LevelFlowTest, LevelIncomeIsBoundedAtTheTopOfTheLevelRange) {
+    struct Case {
+        int level;
+        std::int64_t income;
+    };
+    const Case cases[] = {{1, 50},
+                          {7, 350},
+                          {42'949'672, 2'147'483'600},
+                          {42'949'673, 2'147'483'647},
+                          {2'147'483'647, 2'147'483'647},
+                          {-3, 0}};
+    for (const auto& c : cases) EXPECT_EQ(LevelController::LevelIncomeFor(c.level), c.income) << c.level;
+    EXPECT_EQ(LevelController::NextLevel(1), 2);
+    EXPECT_EQ(LevelController::NextLevel(2'147'483'646), 2'147'483'647);
+    EXPECT_EQ(LevelController::NextLevel(2'147'483'647), 2'147'483'647);
+}
+
 TEST_F(LevelFlowTest, InputIsOffFromCompletedUntilTheNextStartedIsHandled) {
     Boot();
     Step();

@@ -136,7 +136,7 @@ TEST_F(ScreenTest, GaugeMultiplierIsTheFirstFieldRightOfTheNeedle) {
     }
 }
 
-TEST_F(ScreenTest, GaugeSwingsInRealTimeAndTheAmountFollowsItUntilPaid) {
+TEST_F(ScreenTest, GaugeSwingsInRealTimeUntilTheChoiceFixesTheAmount) {
     Boot({.ads = true});
     OpenGameOver(true, 100);
     GameOverPanel& panel = *GameOver();
@@ -168,19 +168,90 @@ TEST_F(ScreenTest, GaugeSwingsInRealTimeAndTheAmountFollowsItUntilPaid) {
     }
     world().GetTime().SetTimeScale(1);
 
-    // Paid: whatever the gauge shows when the first coin lands.
+    // Paid: what the gauge showed at the choice, which stops the needle there.
     const float before = Coins();
-    float shownAtPayment = -1;
-    std::shared_ptr<Qorvath::Plugins::QorvStats::Models::BaseStat> coins;
-    ASSERT_TRUE(PlayerData::Stats.TryGetValue(StatKeys::CurrencyAmount, coins));
-    auto token = coins->Changed.Subscribe([&] {
-        if (shownAtPayment < 0) shownAtPayment = panel.ResultEarnedAmount();
-    });
+    const float shown = panel.ResultEarnedAmount();
+    const std::string shownText = OnGameOver<engine::Label>("Multiplied")->Text();
+    const engine::Vec2 stoppedAt = needle.AnchoredPosition();
     panel.ClaimButton()->Press();
-    Seconds(1.9);
-    ASSERT_GT(shownAtPayment, 0);
-    EXPECT_TRUE(shownAtPayment == 200 || shownAtPayment == 300) << shownAtPayment;
-    EXPECT_EQ(Coins(), before + shownAtPayment);
+    Seconds(0.3);
+    EXPECT_EQ(needle.AnchoredPosition(), stoppedAt);
+    EXPECT_EQ(panel.ResultEarnedAmount(), shown);
+    EXPECT_EQ(OnGameOver<engine::Label>("Multiplied")->Text(), shownText);
+    Seconds(1.6);
+    EXPECT_EQ(Coins(), before + shown);
+}
+
+// Choices at moments on both sides of the fields: each pays exactly the amount on show when it
+// was made, not the one under the needle when the first coin lands 1.75 s later.
+TEST_F(ScreenTest, GaugeChoicePaysTheAmountShownAtTheChoice) {
+    Boot({.ads = true});
+    for (const double wait : {0.1, 0.25, 0.45, 0.7, 0.95}) {
+        SCOPED_TRACE(wait);
+        OpenGameOver(true, 100);
+        GameOverPanel& panel = *GameOver();
+        Seconds(wait);
+        const float before = Coins();
+        const float shown = panel.ResultEarnedAmount();
+        ASSERT_TRUE(shown == 200 || shown == 300) << shown;
+        panel.ClaimButton()->Press();
+        Seconds(2.0);
+        EXPECT_EQ(Coins(), before + shown);
+        ASSERT_FALSE(panel.GetObject().ActiveSelf());
+        Step(5);  // the next level is made
+    }
+}
+
+// A level loaded during the coin flight (as the debug option does, with or without disposing of
+// the current one first, before or after the first coin lands) is the level that plays on; the
+// reward is paid once all the same.
+TEST_F(ScreenTest, ALevelLoadedDuringTheCoinFlightPlaysOn) {
+    struct Case {
+        double loadAt;  // seconds after the choice; the coins land from 1.75 s to 1.85 s
+        bool dispose;
+    };
+    for (const Case c : {Case{0.5, true}, Case{0.5, false}, Case{1.8, true}, Case{1.8, false}}) {
+        SCOPED_TRACE(fmt::format("load at {} s, dispose {}", c.loadAt, c.dispose));
+        TearDown();
+        SetUp();
+        Boot();
+        const float before = Coins();
+        OpenGameOver(true, 100);
+        GameOver()->ClaimButton()->Press();
+        Seconds(c.loadAt);
+        if (c.dispose) Levels().Dispose();
+        Levels().LoadLevel(3);
+        Seconds(3);
+
+        EXPECT_EQ(PlayerData::Instance().PlayerLevel(), 3);
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "LoadLevel(3)"), 1);
+        EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](const std::string& e) { return e.rfind("LoadLevel", 0) == 0; }),
+                  1)
+            << ::testing::PrintToString(trace);
+        ASSERT_TRUE(Levels().CurrentLevel());
+        EXPECT_EQ(Levels().CurrentLevel()->GetObject().Name(), "Level_3");
+        EXPECT_EQ(world().FindAll<LevelBehaviour>(true).size(), 1u);
+        EXPECT_TRUE(InGame()->GetObject().ActiveSelf());
+        EXPECT_FALSE(GameOver()->GetObject().ActiveSelf());
+        EXPECT_EQ(Coins(), before + 100) << "paid once";
+    }
+}
+
+// At the last level number the next level is the same one, with a bounded reward.
+TEST_F(ScreenTest, TheLastLevelNumberIsFollowedByItself) {
+    Boot();
+    PlayerData::Instance().SetPlayerLevel(2'147'483'647);
+    const float before = Coins();
+    OpenGameOver(true, Levels().GetLevelIncome());
+    EXPECT_EQ(GameOver()->ResultEarnedAmount(), 2'147'483'647.0f);
+    GameOver()->ClaimButton()->Press();
+    Seconds(2.0);
+    Step(5);
+    EXPECT_EQ(trace.back(), "LoadLevel(2147483647)");
+    EXPECT_EQ(PlayerData::Instance().PlayerLevel(), 2'147'483'647);
+    EXPECT_EQ(Coins(), before + 2'147'483'647.0f);
+    ASSERT_TRUE(Levels().CurrentLevel());
+    EXPECT_EQ(Levels().CurrentLevel()->GetObject().Name(), "Level_1");  // (2147483647 - 1) mod 3
 }
 
 TEST_F(ScreenTest, CountDownRunsToZeroInOneSecondOfRealTime) {
