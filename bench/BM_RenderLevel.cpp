@@ -15,7 +15,7 @@
 #include "engine/types/EngineTypes.h"
 #include "game/core/CoroutineController.h"
 #include "game/navigation/Nav.h"
-#include "game/runner/ParticleColors.h"
+#include "game/runner/effects/ParticleColors.h"
 #include "game/shell/GameController.h"
 #include "game/shell/InLevelController.h"
 #include "game/shell/LevelNavigation.h"

@@ -14,7 +14,7 @@ one readable place. Edit here and run it again (the output is stable); never edi
 import json
 import os
 
-from scene_data import (BULLETS, CAPSULE, SPHERE, button, coin, comp, image, label, monling_material, obj, r, rect, shape,
+from scene_data import (BULLETS, CAPSULE, SPHERE, button, coin, color, comp, image, label, monling_material, obj, r, rect, shape,
                         sphere_collider, template, world_rect, write_animators, write_json, write_materials, write_resource)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
@@ -84,6 +84,17 @@ def leaderboard_popup():
     return root
 
 
+# Canvas orders, back to front. The tutorial hand rests above the game's screens and panels but
+# under popups and overlays; while a popup shows it is raised above every popup and overlay, and
+# only the loading screen and the fade cover it.
+HAND_CANVAS_ORDER = 15
+POPUP_CANVAS_ORDER = 20
+OVERLAY_CANVAS_ORDER = 30
+HAND_RAISED_ORDER = 40
+# The dimming of the game behind a popup or overlay (the alpha of a black background).
+DIM_ALPHA = 0.6
+
+
 def test_popup():
     """The empty popup for trying the popup navigation: a card with its title and a close button."""
     return obj("TestPopup", [rect(0, 0, 860, 620), image((0.16, 0.14, 0.28, 0.96), raycast=True, sprite="popupBackground"),
@@ -99,23 +110,24 @@ def test_popup():
 
 def tutorial():
     """The drag-to-move tutorial: path points in screen pixels, the hand with its caption bubble,
-    the shared resources and the step controller with both sequences."""
+    the shared resources and the step controller with both sequences. The hand and its tap mark
+    rest invisible: only a playing tutorial shows them."""
     path = obj("TutorialPath", [], [
         obj("P1", [], id="tutorialP1", transform={"position": [340, 700, 0]}),
         obj("P2", [], id="tutorialP2", transform={"position": [740, 700, 0]}),
         obj("Arrow", [], id="tutorialArrow", active=False),
     ])
-    hand = obj("TutorialCanvas", [{"type": "Canvas", "id": "handCanvas", "fields": {"sortingOrder": 15}}], [
+    hand = obj("TutorialCanvas", [{"type": "Canvas", "id": "handCanvas", "fields": {"sortingOrder": HAND_CANVAS_ORDER}}], [
         obj("Hand", [{"type": "TutorialHandBehaviour", "id": "tutorialHand", "fields": {
             "_pivot": "handPivot", "_rotationPivot": "handRotationPivot", "_center": "handCenter",
             "_tapIcon": "handTapIcon", "_handImage": "handImage", "_pointerDownTarget": "handPressed",
             "_pointTarget": "handPointing", "_texts": {"m_keys": ["Top"], "m_values": ["handTopBubble"]},
-            "_canvas": "handCanvas"}}], [
+            "_canvas": "handCanvas", "_sortOrderTutorial": HAND_RAISED_ORDER}}], [
             obj("RotationPivot", [], [
                 obj("Pivot", [], [
                     obj("Center", [], [
-                        obj("HandImage", [rect(0, 0, 120, 160), dict(image((1, 0.87, 0.75, 1), sprite="hand"), id="handImage")]),
-                        obj("TapIcon", [rect(0, 90, 70, 70), dict(image((1, 1, 1, 0.8), sprite="tapRing"), id="handTapIcon")]),
+                        obj("HandImage", [rect(0, 0, 120, 160), dict(image((1, 1, 1, 0), sprite="hand"), id="handImage")]),
+                        obj("TapIcon", [rect(0, 90, 70, 70), dict(image((1, 1, 1, 0), sprite="tapRing"), id="handTapIcon")]),
                     ], id="handCenter"),
                     obj("Pressed", [], id="handPressed", transform={"position": [0, -20, 0]}),
                     obj("Pointing", [], id="handPointing"),
@@ -135,6 +147,20 @@ def tutorial():
             {"type": "SwerveStep", "fields": {"_leftPointTransform": "tutorialP1", "_rightPointTransform": "tutorialP2",
                                               "_arrow": "tutorialArrow"}}]}}]}}])
     return [path, hand, resources, steps]
+
+
+def dimmed_background():
+    """The black background that dims the game behind popups and overlays. It waits hidden under
+    the popup root; its manager moves it under the popup or overlay root, behind the screen shown
+    there, and hides it again when nothing shows."""
+    background = obj("DimmedBackground", [rect(stretch=True),
+                                          comp("RawImage", {"color": color((0, 0, 0, DIM_ALPHA)), "raycastTarget": True},
+                                               id="dimImage")],
+                     id="dimBackground", active=False)
+    manager = obj("BlackenManager", [{"type": "BlackenManager", "fields": {
+        "_popupRoot": "popupRoot", "_overlayRoot": "overlayRoot", "_backgroundObject": "dimBackground",
+        "_backgroundObjectImage": "dimImage"}}])
+    return background, manager
 
 
 # --- pooled objects ----------------------------------------------------------------------------
@@ -296,6 +322,7 @@ WEAPON_SPRITES = ["weapon_%s" % w for w in
 def boot_scene():
     """The boot scene as a tree (tools/make_test_scenes.py builds its test scene from it)."""
     level_list = [str(n) for n in range(1, LEVEL_COUNT + 1)]
+    dim, dim_manager = dimmed_background()
     coins = [obj("Coin%d" % i, [rect(0, 0, 70, 70), image(GOLD, sprite="coin")], id="coin%d" % i) for i in range(10)]
     scene = {"objects": [
         obj("GameController", [{"type": "GameController"}]),
@@ -334,13 +361,14 @@ def boot_scene():
             ], id="inGame", active=False),
             game_over_panel(),
         ]),
-        obj("Popups", [{"type": "Canvas", "fields": {"sortingOrder": 20}}, {"type": "GraphicRaycaster"},
+        obj("Popups", [{"type": "Canvas", "fields": {"sortingOrder": POPUP_CANVAS_ORDER}}, {"type": "GraphicRaycaster"},
                        {"type": "PopupManager", "fields": {"Variations": {
                            "m_keys": ["Default"], "m_values": [{"m_keys": ["LeaderboardPopup", "TestPopup"],
                                                                 "m_values": ["leaderboardPopup", "testPopup"]}]}}}],
-            [leaderboard_popup(), test_popup()]),
-        obj("Overlays", [{"type": "Canvas", "fields": {"sortingOrder": 30}}, {"type": "GraphicRaycaster"},
-                         {"type": "OverlayManager"}]),
+            [dim, leaderboard_popup(), test_popup()], id="popupRoot"),
+        obj("Overlays", [{"type": "Canvas", "fields": {"sortingOrder": OVERLAY_CANVAS_ORDER}}, {"type": "GraphicRaycaster"},
+                         {"type": "OverlayManager"}], id="overlayRoot"),
+        dim_manager,
         obj("Hud", [{"type": "Canvas", "fields": {"sortingOrder": 10}}], [
             obj("CoinCounter", [rect(-200, -100, 280, 100, anchor=(1, 1)), label("", 70, GOLD, id="counterText"),
                                 {"type": "CurrencyElement", "fields": {"_currencyText": "counterText",

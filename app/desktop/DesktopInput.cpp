@@ -5,6 +5,7 @@
 #include "app/common/QuitSignals.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
+#include "game/navigation/Nav.h"
 
 namespace app {
 
@@ -77,8 +78,10 @@ void DesktopInput::Handle(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) BackPressed.Raise();
-            else if (e.key.keysym.sym == SDLK_F1 && _consoleToggle) _consoleToggle();
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                BackPressed.Raise();
+                KestrumNavigation::Nav::HandleEscapeButton();  // the game's back-button rule
+            } else if (e.key.keysym.sym == SDLK_F1 && _consoleToggle) _consoleToggle();
             break;
         // Touch arrives as finger events; SDL's mouse copies of them are skipped.
         case SDL_MOUSEBUTTONDOWN:

@@ -19,7 +19,7 @@ namespace app {
 // closing the window (or SIGINT/SIGTERM) asks to quit.
 class DesktopInput {
 public:
-    // The back button (Escape); the game's navigation listens here.
+    // The back button (Escape), raised before the navigation's back-button rule runs.
     static inline engine::Event<> BackPressed;
 
     explicit DesktopInput(engine::World& world) : _world(&world) {}

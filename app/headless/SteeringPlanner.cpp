@@ -10,13 +10,13 @@
 #include "game/creatures/CatchorbLockBehavior.h"
 #include "game/creatures/CollectableCatchorbBehavior.h"
 #include "game/progression/FeatureController.h"
-#include "game/runner/CollectableCoinController.h"
-#include "game/runner/EnemyBulletController.h"
-#include "game/runner/EnemyObstacleBehaviour.h"
-#include "game/runner/GateBlockerController.h"
-#include "game/runner/GateController.h"
-#include "game/runner/ObstacleBehaviour.h"
-#include "game/runner/PlayerController.h"
+#include "game/runner/character/PlayerController.h"
+#include "game/runner/enemies/EnemyBulletController.h"
+#include "game/runner/enemies/EnemyObstacleBehaviour.h"
+#include "game/runner/enemies/ObstacleBehaviour.h"
+#include "game/runner/gates/GateBlockerController.h"
+#include "game/runner/gates/GateController.h"
+#include "game/runner/pickups/CollectableCoinController.h"
 
 namespace app {
 

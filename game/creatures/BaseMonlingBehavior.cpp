@@ -4,10 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/ObjectPool.h"
 #include "game/progression/FeatureController.h"
 #include "game/progression/UpgradeController.h"
-#include "game/runner/PlayerBulletController.h"
+#include "game/runner/shooting/PlayerBulletController.h"
 
 namespace Tavrin::Game::Scripts::Abstract {
 
@@ -88,6 +89,19 @@ void BaseMonlingBehavior::SetModelActive(bool active) {
     else
         engine::Log::Warning(ToString() + ".SetModelActive: _monlingModel is missing");
     ModelActiveChanged.Raise(active);
+}
+
+void BaseMonlingBehavior::StopForPool() {
+    engine::Tweens::Kill(GetTransform());
+    if (engine::Object* model = _monlingModel.Get()) engine::Tweens::Kill(model->GetTransform());
+    StopAllRoutines();
+    CancelAllInvokes();
+}
+
+void BaseMonlingBehavior::PrepareForUse() {
+    StopForPool();
+    GetTransform().SetLocalScale(engine::Vec3(1));
+    SetModelActive(true);
 }
 
 bool BaseMonlingBehavior::GetIsModelActive() const {

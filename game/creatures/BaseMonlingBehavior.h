@@ -38,6 +38,12 @@ public:
     void InvokeModelActiveChanged(bool active) { ModelActiveChanged.Raise(active); }
     bool GetIsModelActive() const;
 
+    // Giving back to the pool: the tweens, routines and delayed calls its last user started stop
+    // here, so they don't go on shrinking or moving it for the next one.
+    void StopForPool();
+    // Every hand-out from the pool: full size, model shown, whatever the last user left.
+    void PrepareForUse();
+
     int GetLevel() const { return _monlingLevel; }
     const Offsets& GetOffsets() const { return _offsets; }
     void SetOffsets(const Offsets& offsets) { _offsets = offsets; }

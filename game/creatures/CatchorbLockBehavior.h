@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/creatures/CollectableCatchorbBehavior.h"
-#include "game/runner/ITargetable.h"
+#include "game/runner/shooting/ITargetable.h"
 
 namespace Tavrin::Game::Scripts {
 

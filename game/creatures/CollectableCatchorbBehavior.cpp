@@ -9,7 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/creatures/Constants.h"
 #include "game/creatures/ConveyorBeltController.h"
-#include "game/runner/PlayerController.h"
+#include "game/runner/character/PlayerController.h"
 #include "game/shell/AudioPlayer.h"
 
 namespace Tavrin::Game::Scripts {
@@ -89,7 +89,9 @@ engine::Vec3 CollectableCatchorbBehavior::GetExplosionPosition() const {
 float CollectableCatchorbBehavior::GetProgressToLevel() const {
     const float required = RequirementOf(_catchorbLevel);
     if (required <= 0) return 0;
-    return (required - _damageRemainingToNextLevel) / required;
+    // A negative hit raises the remaining damage above the requirement; the fill stays within 0..1.
+    const float progress = (required - _damageRemainingToNextLevel) / required;
+    return std::isnan(progress) ? 0.0f : std::clamp(progress, 0.0f, 1.0f);
 }
 
 int CollectableCatchorbBehavior::GetMonlingLevel() const {

@@ -12,7 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Assets.h"
 #include "game/creatures/LevelableCatchorb.h"
-#include "game/runner/ITargetable.h"
+#include "game/runner/shooting/ITargetable.h"
 #include "game/shell/AudiosSO.h"
 
 namespace engine {

@@ -36,7 +36,9 @@ ObjectPool* CollectableCatchorbWithMonling::ExistingPool() const {
 void CollectableCatchorbWithMonling::GiveBackActiveMonling(ObjectPool& pool) {
     engine::Object* monling = _activeMonling.Get();
     _activeMonling = nullptr;
-    if (monling) pool.ReturnToPool(_activeMonlingTag, monling);
+    if (!monling) return;
+    if (auto* behaviour = monling->GetComponent<Abstract::BaseMonlingBehavior>()) behaviour->StopForPool();
+    pool.ReturnToPool(_activeMonlingTag, monling);
 }
 
 void CollectableCatchorbWithMonling::MoveToMonlingOfCurrentLevel() {
@@ -69,8 +71,10 @@ void CollectableCatchorbWithMonling::MoveToMonlingOfCurrentLevel() {
     if (!object) return;  // the pool has said why
     _activeMonling = object;
     _activeMonlingTag = tag;
-    if (auto* monling = object->GetComponent<Abstract::BaseMonlingBehavior>())
+    if (auto* monling = object->GetComponent<Abstract::BaseMonlingBehavior>()) {
+        monling->PrepareForUse();
         monling->InvokeModelActiveChanged(false);  // hides its damage label; the model stays
+    }
     else
         engine::Log::Warning(
             fmt::format("{0}: the \"{1}\" object '{2}' has no BaseMonlingBehavior", ToString(), tag, object->Name()));

@@ -7,7 +7,7 @@
 #include "game/core/ObjectPool.h"
 #include "game/creatures/MonlingQueueController.h"
 #include "game/creatures/MonlingTagByLevel.h"
-#include "game/runner/PlayerController.h"
+#include "game/runner/character/PlayerController.h"
 #include "game/shell/DebugOptions.h"
 
 namespace Tavrin::Game::Scripts {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -27,9 +28,13 @@ void MonlingQueueController::OnFirstFrame() {
 
 void MonlingQueueController::OnDisabled() {
     UpgradeController::VimbleUpgraded.Remove(&MonlingQueueController::OnVimbleUpgraded, this);
+    StopListeningForSpeed();
+    _chainStep.Kill();
+    _pausedStep = PausedStep::None;
     _isOnAttackMode = false;
     _cycleRunning = false;
     _pendingAttacker = nullptr;
+    _shrinkingAttacker = nullptr;
     if (!GetWorld().IsQuitting()) {
         ObjectPool* pool = ExistingPool();
         for (const auto& ref : _monlingQueue) {
@@ -44,6 +49,7 @@ void MonlingQueueController::OnDisabled() {
     }
     // They belong to the pool now.
     _monlingQueue.clear();
+    _places.clear();
 }
 
 // --- spawning ---------------------------------------------------------------------------------
@@ -85,12 +91,14 @@ MonlingQueueController::Monling* MonlingQueueController::SpawnMonling(int level)
         return nullptr;
     }
     monling->SetPoolTag(tag);
+    monling->PrepareForUse();
     return monling;
 }
 
 void MonlingQueueController::GiveBack(Monling& monling) {
     ObjectPool* pool = ExistingPool();
     if (!pool) return;
+    monling.StopForPool();
     engine::Object& object = monling.GetObject();
     object.GetTransform().SetParent(&pool->GetObject(), true);
     // Taken out under a parent, it left its tag's rotation and must be put back into it.
@@ -114,6 +122,7 @@ void MonlingQueueController::SpawnFirstMonling() {
 
 void MonlingQueueController::SpawnInitialMonlingSet() {
     _monlingQueue.clear();
+    _places.clear();
     _monlingQueue.reserve(static_cast<std::size_t>(_monlingCountToShow) + 1);
     SpawnFirstMonling();
     for (int i = 0; i < _monlingCountToShow; ++i) {
@@ -125,17 +134,19 @@ void MonlingQueueController::SpawnInitialMonlingSet() {
         monling->SetModelActive(false);
         _monlingQueue.emplace_back(monling);
     }
+    _places.resize(_monlingQueue.size());
     HandlePositionWithPlayer();
 }
 
 void MonlingQueueController::InitializeQueue() {
     for (int i = 0; i < static_cast<int>(_monlingQueue.size()); ++i) {
-        Monling* monling = MonlingAt(i);
+        Monling* monling = StandingAt(i);
         if (!monling) continue;
         if (i < _monlingCountToShow) {
             monling->SetModelActive(true);
             monling->GetTransform().SetLocalPosition(SlotPosition(i));
         }
+        _places[static_cast<std::size_t>(i)].home = monling->GetTransform().LocalPosition();
         monling->GetTransform().SetLocalScale(engine::Vec3(1));
     }
 }
@@ -158,16 +169,30 @@ float MonlingQueueController::AttackSpeedMultiplier() const {
 
 // --- queries and replacements ----------------------------------------------------------------
 
-MonlingQueueController::Monling* MonlingQueueController::MonlingAt(int index) const {
+MonlingQueueController::Monling* MonlingQueueController::StandingAt(int index) const {
     if (index < 0 || index >= static_cast<int>(_monlingQueue.size())) return nullptr;
     return _monlingQueue[static_cast<std::size_t>(index)].Get();
+}
+
+MonlingQueueController::Monling* MonlingQueueController::MonlingAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(_monlingQueue.size())) return nullptr;
+    const auto i = static_cast<std::size_t>(index);
+    if (i < _places.size() && _places[i].joining) return _places[i].newcomer.Get();
+    return _monlingQueue[i].Get();
+}
+
+int MonlingQueueController::IndexStanding(const Monling* monling) const {
+    if (!monling) return -1;
+    for (std::size_t i = 0; i < _monlingQueue.size(); ++i)
+        if (_monlingQueue[i].Get() == monling) return static_cast<int>(i);
+    return -1;
 }
 
 MonlingQueueController::Monling* MonlingQueueController::GetWeakestMonling() const {
     Monling* weakest = nullptr;
     int lowest = std::numeric_limits<int>::max();
-    for (const auto& ref : _monlingQueue) {
-        Monling* monling = ref.Get();
+    for (int i = 0; i < static_cast<int>(_monlingQueue.size()); ++i) {
+        Monling* monling = MonlingAt(i);
         if (monling && (!weakest || monling->GetLevel() < lowest)) {
             weakest = monling;
             lowest = monling->GetLevel();
@@ -179,9 +204,9 @@ MonlingQueueController::Monling* MonlingQueueController::GetWeakestMonling() con
 bool MonlingQueueController::TryGetIndexOfMonling(const Monling* monling, int& index) const {
     index = -1;
     if (!monling) return false;
-    for (std::size_t i = 0; i < _monlingQueue.size(); ++i) {
-        if (_monlingQueue[i].Get() == monling) {
-            index = static_cast<int>(i);
+    for (int i = 0; i < static_cast<int>(_monlingQueue.size()); ++i) {
+        if (MonlingAt(i) == monling) {
+            index = i;
             return true;
         }
     }
@@ -190,23 +215,55 @@ bool MonlingQueueController::TryGetIndexOfMonling(const Monling* monling, int& i
 
 void MonlingQueueController::ReplaceMonlingInsideQueue(Monling* newMonling, Monling* monlingToReplace) {
     int index = -1;
-    if (!newMonling || !TryGetIndexOfMonling(monlingToReplace, index)) return;
-    _monlingQueue[static_cast<std::size_t>(index)] = newMonling;
+    if (!newMonling || newMonling == monlingToReplace || !TryGetIndexOfMonling(monlingToReplace, index)) return;
+    Place& place = _places[static_cast<std::size_t>(index)];
+    place.joining = true;
+    place.newcomer = newMonling;
 }
 
-void MonlingQueueController::ReplaceMonling(Monling* newMonling, Monling* monlingToReplace, int indexToReplace) {
-    const bool replacedPendingAttacker = monlingToReplace && monlingToReplace == _pendingAttacker.Get();
+// The entry is found by the new creature, not by the index its caller looked up when the swap
+// began: the rotation may have moved it since.
+void MonlingQueueController::ReplaceMonling(Monling* newMonling, Monling* monlingToReplace, int /*indexToReplace*/) {
+    int index = -1;
+    for (std::size_t i = 0; i < _places.size() && index < 0; ++i) {
+        const Place& place = _places[i];
+        if (!place.joining) continue;
+        if (newMonling ? place.newcomer.Get() == newMonling
+                       : !place.newcomer && StandingAt(static_cast<int>(i)) == monlingToReplace)
+            index = static_cast<int>(i);
+    }
+    if (index < 0) {
+        // Replaced in its turn before it was shown: it never joined, so it goes back unseen.
+        if (newMonling && IndexStanding(newMonling) < 0) GiveBack(*newMonling);
+        return;
+    }
+    Place& place = _places[static_cast<std::size_t>(index)];
+    Monling* old = StandingAt(index);
+    const bool replacedPendingAttacker = old && old == _pendingAttacker.Get();
+    const bool replacedAttacker = replacedPendingAttacker || (old && old == _shrinkingAttacker.Get());
+    // Shown where the old one stood, or at its slot (the reserve too, which fills every place);
+    // hidden in place of the attacker going away, as that one would have been.
+    const bool show = !replacedAttacker;
+    if (!old || !old->GetIsModelActive()) place.home = SlotPosition(index);
     if (replacedPendingAttacker) {
         // Put away, its clip would never end the cycle: the rotation goes on without it.
-        monlingToReplace->CompletedAnimationCycle.Remove(&MonlingQueueController::ContinueAnimation, this);
+        old->CompletedAnimationCycle.Remove(&MonlingQueueController::ContinueAnimation, this);
         _pendingAttacker = nullptr;
     }
-    if (monlingToReplace && monlingToReplace != newMonling) GiveBack(*monlingToReplace);
+    if (old && old == _shrinkingAttacker.Get()) _shrinkingAttacker = nullptr;
+    if (old && old != newMonling) GiveBack(*old);
+    _monlingQueue[static_cast<std::size_t>(index)] = newMonling;
+    place.joining = false;
+    place.newcomer = nullptr;
     if (newMonling) {
+        engine::Transform& t = newMonling->GetTransform();
+        // What moved it under its old parent would go on in the new parent's space.
+        engine::Tweens::Kill(t);
         newMonling->SetIsRunning(true);
-        newMonling->GetTransform().SetParent(&ParentObject(), true);
-        newMonling->GetTransform().SetLocalPosition(SlotPosition(indexToReplace));
-        newMonling->SetModelActive(true);
+        t.SetParent(&ParentObject(), true);
+        t.SetLocalPosition(place.home);
+        t.SetLocalScale(engine::Vec3(1));
+        newMonling->SetModelActive(show);
         HandlePositionWithPlayer();
     }
     if (replacedPendingAttacker) PushQueueForward();
@@ -218,10 +275,11 @@ bool MonlingQueueController::ReplaceMonlingAtIndex(Monling* newMonling, int inde
                                          ToString(), indexToReplace, _monlingQueue.size()));
         return false;
     }
-    Monling* old = MonlingAt(indexToReplace);
-    // Set directly: a creature that is gone can't be found by identity.
-    _monlingQueue[static_cast<std::size_t>(indexToReplace)] = newMonling;
-    ReplaceMonling(newMonling, old, indexToReplace);
+    // Taken by index: a creature that is gone can't be found by identity.
+    Place& place = _places[static_cast<std::size_t>(indexToReplace)];
+    place.joining = true;
+    place.newcomer = newMonling;
+    ReplaceMonling(newMonling, StandingAt(indexToReplace), indexToReplace);
     return true;
 }
 
@@ -229,8 +287,8 @@ float MonlingQueueController::GetOffsetsUntilIndex(int index) const {
     float offset = 0;
     const int last = std::min(index, static_cast<int>(_monlingQueue.size()) - 1);
     for (int k = 1; k <= last; ++k) {
-        if (const Monling* behind = MonlingAt(k - 1)) offset += behind->GetOffsets().backOffset;
-        if (const Monling* here = MonlingAt(k)) offset += here->GetOffsets().frontOffset;
+        if (const Monling* behind = StandingAt(k - 1)) offset += behind->GetOffsets().backOffset;
+        if (const Monling* here = StandingAt(k)) offset += here->GetOffsets().frontOffset;
     }
     return offset;
 }
@@ -260,7 +318,7 @@ void MonlingQueueController::OnVimbleUpgraded(float) {
 
 void MonlingQueueController::ChangeMonlingSet(int level) {
     for (int i = 0; i < static_cast<int>(_monlingQueue.size()); ++i) {
-        Monling* old = MonlingAt(i);
+        Monling* old = StandingAt(i);
         if (old && old->GetIsMonlingBoss()) continue;
         const engine::Vec3 slot = SlotPosition(i);  // while the old creature still holds the entry
         Monling* fresh = SpawnMonling(level);
@@ -274,8 +332,9 @@ void MonlingQueueController::ChangeMonlingSet(int level) {
         fresh->SetModelActive(i < _monlingCountToShow);
         fresh->SetIsRunning(_monlingsRunning);
         _monlingQueue[static_cast<std::size_t>(i)] = fresh;
+        _places[static_cast<std::size_t>(i)].home = slot;
     }
-    if (Monling* reserve = MonlingAt(_monlingCountToShow)) reserve->SetModelActive(false);
+    if (Monling* reserve = StandingAt(_monlingCountToShow)) reserve->SetModelActive(false);
     HandlePositionWithPlayer();
 }
 
@@ -296,21 +355,29 @@ void MonlingQueueController::SetMonlingsRunning(bool running) {
 }
 
 void MonlingQueueController::DropLostMonlings() {
-    const auto lost = std::remove_if(_monlingQueue.begin(), _monlingQueue.end(), [](const auto& r) { return !r; });
-    if (lost == _monlingQueue.end()) return;
-    engine::Log::Warning(ToString() + ": creatures of the queue were destroyed; the queue goes on without them");
-    _monlingQueue.erase(lost, _monlingQueue.end());
+    bool lost = false;
+    for (std::size_t i = _monlingQueue.size(); i-- > 0;) {
+        // An entry whose creature went but whose new one is still to show keeps its place.
+        if (_monlingQueue[i] || _places[i].joining) continue;
+        _monlingQueue.erase(_monlingQueue.begin() + static_cast<std::ptrdiff_t>(i));
+        _places.erase(_places.begin() + static_cast<std::ptrdiff_t>(i));
+        lost = true;
+    }
+    if (lost) engine::Log::Warning(ToString() + ": creatures of the queue were destroyed; the queue goes on without them");
 }
 
 MonlingQueueController::Monling* MonlingQueueController::GetFirstMonling() {
     if (_monlingQueue.empty()) return nullptr;
     std::rotate(_monlingQueue.begin(), _monlingQueue.begin() + 1, _monlingQueue.end());
+    std::rotate(_places.begin(), _places.begin() + 1, _places.end());
     return _monlingQueue.back().Get();
 }
 
 void MonlingQueueController::AttackWithFirstMonling() {
     DropLostMonlings();
-    Monling* attacker = GetFirstMonling();
+    Monling* attacker = nullptr;
+    // Past an entry whose creature went and whose new one is not shown yet.
+    for (std::size_t tries = 0; tries < _monlingQueue.size() && !attacker; ++tries) attacker = GetFirstMonling();
     if (!attacker) {
         _cycleRunning = false;
         return;
@@ -325,16 +392,35 @@ void MonlingQueueController::ContinueAnimation(Monling* attacker) {
     if (!attacker) return;
     attacker->CompletedAnimationCycle.Remove(&MonlingQueueController::ContinueAnimation, this);
     if (attacker == _pendingAttacker.Get()) _pendingAttacker = nullptr;
+    _shrinkingAttacker = attacker;
+    RunShrink();
+}
+
+void MonlingQueueController::RunShrink() {
+    const float m = AttackSpeedMultiplier();
+    // At a speed of 0 a tween would never end: the rotation waits for a speed above 0 instead.
+    if (!(m > 0)) {
+        PauseRotation(PausedStep::Shrink);
+        return;
+    }
+    Monling* attacker = _shrinkingAttacker.Get();
+    if (!attacker || IndexStanding(attacker) < 0) {
+        // It left the queue meanwhile; the new creature in its place is already hidden.
+        EndShrink();
+        return;
+    }
+    engine::Tweens::ScaleTo(attacker->GetTransform(), 0.2f, kShrinkDuration).SetTimeScale(m);
     engine::Ref<MonlingQueueController> self(this);
-    engine::Ref<Monling> shrunk(attacker);
-    engine::Tweens::ScaleTo(attacker->GetTransform(), 0.2f, kShrinkDuration)
-        .SetTimeScale(AttackSpeedMultiplier())
-        .OnComplete([self, shrunk] {
-            MonlingQueueController* queue = self.Get();
-            if (!queue) return;
-            if (Monling* m = shrunk.Get()) m->SetModelActive(false);
-            queue->PushQueueForward();
-        });
+    _chainStep = engine::Tweens::DelayedCall(kShrinkDuration, [self] {
+                     if (MonlingQueueController* queue = self.Get()) queue->EndShrink();
+                 }).SetTimeScale(m);
+}
+
+void MonlingQueueController::EndShrink() {
+    Monling* attacker = _shrinkingAttacker.Get();
+    _shrinkingAttacker = nullptr;
+    if (attacker && IndexStanding(attacker) >= 0) attacker->SetModelActive(false);
+    PushQueueForward();
 }
 
 void MonlingQueueController::PushQueueForward() {
@@ -343,33 +429,70 @@ void MonlingQueueController::PushQueueForward() {
         return;
     }
     const float m = AttackSpeedMultiplier();
-    const Monling* last = MonlingAt(_monlingCountToShow - 1);
+    if (!(m > 0)) {
+        PauseRotation(PausedStep::PushForward);
+        return;
+    }
+    const Monling* last = StandingAt(_monlingCountToShow - 1);
     const bool lastActive = last && last->GetIsModelActive();
     const int upTo = lastActive ? _monlingCountToShow - 1 : _monlingCountToShow - 2;
-    for (int i = 0; i <= upTo; ++i)
-        if (Monling* monling = MonlingAt(i))
-            engine::Tweens::LocalMoveTo(monling->GetTransform(), SlotPosition(i), kMoveDuration).SetTimeScale(m);
-    HandleLastElementInQueue(lastActive);
+    for (int i = 0; i <= upTo; ++i) {
+        Monling* monling = StandingAt(i);
+        if (!monling) continue;
+        const engine::Vec3 slot = SlotPosition(i);
+        engine::Tweens::LocalMoveTo(monling->GetTransform(), slot, kMoveDuration).SetTimeScale(m);
+        _places[static_cast<std::size_t>(i)].home = slot;
+    }
+    HandleLastElementInQueue(lastActive, m);
 }
 
-void MonlingQueueController::HandleLastElementInQueue(bool lastActive) {
-    const float m = AttackSpeedMultiplier();
+void MonlingQueueController::HandleLastElementInQueue(bool lastActive, float m) {
     engine::Ref<MonlingQueueController> self(this);
     auto next = [self] {
         if (MonlingQueueController* queue = self.Get()) queue->ContinueWithNextAttack();
     };
-    Monling* last = MonlingAt(_monlingCountToShow - 1);
+    Monling* last = StandingAt(_monlingCountToShow - 1);
     if (lastActive || !last) {
-        engine::Tweens::DelayedCall(kPopInDuration, next, true).SetTimeScale(m);
+        _chainStep = engine::Tweens::DelayedCall(kPopInDuration, next, true).SetTimeScale(m);
         return;
     }
-    const Monling* ahead = MonlingAt(_monlingCountToShow - 2);
+    const Monling* ahead = StandingAt(_monlingCountToShow - 2);
     const engine::Vec3 aheadPosition = ahead ? ahead->GetTransform().LocalPosition() : engine::Vec3(0);
     engine::Transform& t = last->GetTransform();
-    t.SetLocalPosition({aheadPosition.x, aheadPosition.y, SlotPosition(_monlingCountToShow - 1).z});
+    const engine::Vec3 place{aheadPosition.x, aheadPosition.y, SlotPosition(_monlingCountToShow - 1).z};
+    t.SetLocalPosition(place);
+    _places[static_cast<std::size_t>(_monlingCountToShow - 1)].home = place;
     t.SetLocalScale(engine::Vec3(0.1f));
     last->SetModelActive(true);
-    engine::Tweens::ScaleTo(t, 1.0f, kPopInDuration).SetTimeScale(m).OnComplete(next);
+    engine::Tweens::ScaleTo(t, 1.0f, kPopInDuration).SetTimeScale(m);
+    _chainStep = engine::Tweens::DelayedCall(kPopInDuration, next).SetTimeScale(m);
+}
+
+void MonlingQueueController::PauseRotation(PausedStep step) {
+    _pausedStep = step;
+    if (_listeningForSpeed) return;
+    _listeningForSpeed = true;
+    FeatureController::AttackSpeedChanged.Add(&MonlingQueueController::OnAttackSpeedChanged, this);
+}
+
+void MonlingQueueController::StopListeningForSpeed() {
+    if (!_listeningForSpeed) return;
+    _listeningForSpeed = false;
+    FeatureController::AttackSpeedChanged.Remove(&MonlingQueueController::OnAttackSpeedChanged, this);
+}
+
+void MonlingQueueController::OnAttackSpeedChanged() {
+    if (_pausedStep == PausedStep::None) {
+        StopListeningForSpeed();
+        return;
+    }
+    if (!(AttackSpeedMultiplier() > 0)) return;
+    const PausedStep step = std::exchange(_pausedStep, PausedStep::None);
+    StopListeningForSpeed();
+    if (step == PausedStep::Shrink)
+        RunShrink();
+    else
+        PushQueueForward();
 }
 
 void MonlingQueueController::ContinueWithNextAttack() {

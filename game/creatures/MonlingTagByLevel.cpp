@@ -16,14 +16,9 @@ const std::map<int, std::string>& MonlingTagByLevel::Table() {
 }
 
 const std::string& MonlingTagByLevel::GetMonlingTagByLevel(int level) {
-    const int key = std::min(level / kLevelsPerTier + 1, kMaxTierKey);
-    const auto& table = Table();
-    const auto it = table.find(key);
-    if (it == table.end())
-        throw MonlingTagKeyError(
-            fmt::format("MonlingTagByLevel: no creature tag for level {0} (tier key {1} is not in 1..{2})", level, key,
-                        kMaxTierKey));
-    return it->second;
+    // Below 0 only the debug options make levels; they get the first tier rather than no creature.
+    const int key = std::clamp(level / kLevelsPerTier + 1, 1, kMaxTierKey);
+    return Table().at(key);
 }
 
 }  // namespace Tavrin::Game::Scripts::Models

@@ -6,7 +6,8 @@
 
 namespace Tavrin::Game::Scripts::Models {
 
-// A level whose tier key is not in the tag table (only levels of -5 or less).
+// A tier key outside the tag table. The lookup clamps its key, so it no longer raises this; the
+// type stays for the callers that still catch it.
 class MonlingTagKeyError : public std::out_of_range {
 public:
     using std::out_of_range::out_of_range;
@@ -19,7 +20,7 @@ public:
     static constexpr int kLevelsPerTier = 5;
     static constexpr int kMaxTierKey = 21;
 
-    // Key level / 5 + 1, capped at 21. Throws MonlingTagKeyError for a key below 1.
+    // Key level / 5 + 1, kept within 1..21.
     static const std::string& GetMonlingTagByLevel(int level);
     // Built once, on first use.
     static const std::map<int, std::string>& Table();

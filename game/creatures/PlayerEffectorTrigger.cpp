@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
-#include "game/runner/PlayerController.h"
+#include "game/runner/character/PlayerController.h"
 
 namespace Tavrin::Game::Scripts {
 

@@ -13,7 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/ObjectPool.h"
 #include "game/creatures/MonlingTagByLevel.h"
-#include "game/runner/PlayerController.h"
+#include "game/runner/character/PlayerController.h"
 
 using Tavrin::Game::Scripts::Models::MonlingTagByLevel;
 using Tavrin::Game::Scripts::Models::MonlingTagKeyError;
@@ -104,7 +104,8 @@ engine::Routine SectionGateController::PlayJumpAnimationsToQueue(engine::Ref<Mon
         const int weakestLevel = weakest ? weakest->GetLevel() : std::numeric_limits<int>::max();
 
         const int count = static_cast<int>(_collectedCatchorbs.size());
-        int best = 0;
+        // From the weakest's level, not 0: a negative weakest can be beaten by a level below 0.
+        int best = weakestLevel;
         int candidate = -1;
         for (int i = 0; i < count; ++i) {
             if (contains(concluded, i) || contains(passedOver, i)) continue;
@@ -121,8 +122,6 @@ engine::Routine SectionGateController::PlayJumpAnimationsToQueue(engine::Ref<Mon
                 passedOver.push_back(i);
             }
         }
-        // No candidate although some Catchorb is neither concluded nor passed over: it beats the
-        // weakest without beating 0, which only a negative creature level allows. Nothing to swap.
         if (static_cast<int>(passedOver.size() + concluded.size()) >= count || candidate < 0) break;
 
         Catchorb* catchorb = CatchorbAt(candidate);
@@ -178,6 +177,7 @@ SectionGateController::Monling* SectionGateController::GetMonlingOfCatchOrb(Catc
         object->SetActive(false);
         return nullptr;
     }
+    monling->PrepareForUse();
     monling->SetLevel(level);
     monling->SetModelActive(false);
     return monling;
@@ -190,6 +190,7 @@ void SectionGateController::WaitAndSwapMonling(int index, MonlingQueue* queue, M
     if (!queue->TryGetIndexOfMonling(monlingToReplace, target)) {
         engine::Log::Warning(
             fmt::format("{0}: the creature to replace has left the queue; the new one goes back", ToString()));
+        newMonling->StopForPool();
         newMonling->GetObject().SetActive(false);
         return;
     }
@@ -212,7 +213,10 @@ void SectionGateController::WaitAndSwapMonling(int index, MonlingQueue* queue, M
             Monling* fresh = newRef.Get();
             if (!q) {
                 engine::Log::Warning("SectionGateController: the creature queue went during a swap");
-                if (fresh) fresh->GetObject().SetActive(false);
+                if (fresh) {
+                    fresh->StopForPool();
+                    fresh->GetObject().SetActive(false);
+                }
                 return;
             }
             if (!fresh) engine::Log::Warning("SectionGateController: the new creature went during a swap");

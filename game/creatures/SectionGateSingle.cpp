@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
-#include "game/runner/PlayerController.h"
+#include "game/runner/character/PlayerController.h"
 
 void SectionGateSingle::OnVolumeEntered(engine::Collider& other) {
     if (!other.CompareTag("Player")) return;

@@ -9,7 +9,7 @@
 #include "game/progression/ExperienceFeature.h"
 #include "game/progression/ExperienceRequirements.h"
 #include "game/progression/FeatureController.h"
-#include "game/runner/PlayerController.h"
+#include "game/runner/character/PlayerController.h"
 
 void YearProgress::Enable() {
     if (engine::Object* root = _root.Get()) root->SetActive(true);

@@ -1,6 +1,6 @@
 #include "game/shell/CameraController.h"
 
-#include "game/runner/EndGameTrigger.h"
+#include "game/runner/endgame/EndGameTrigger.h"
 #include "game/shell/InLevelController.h"
 
 namespace {

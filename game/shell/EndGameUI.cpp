@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/runner/PlayerController.h"
+#include "game/runner/character/PlayerController.h"
 #include "game/shell/LevelBehaviour.h"
 #include "game/shell/LevelController.h"
 

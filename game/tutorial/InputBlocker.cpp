@@ -21,12 +21,14 @@ void InputBlocker::OnCreate() {
     _image = GetComponent<engine::Image>();
     if (engine::Image* image = _image.Get()) _canvas = image->GetCanvas();
     if (!_canvas) _canvas = GetObject().GetComponentInParent<engine::Canvas>();
+    _current = this;
     _enable.Add(&InputBlocker::Enable_Internal, this);
     _disable.Add(&InputBlocker::Disable_Internal, this);
     _dispose.Add(&InputBlocker::Dispose_Internal, this);
 }
 
 void InputBlocker::OnDestroyed() {
+    if (_current.Get() == this) _current.Reset();
     _enable.Remove(&InputBlocker::Enable_Internal, this);
     _disable.Remove(&InputBlocker::Disable_Internal, this);
     _dispose.Remove(&InputBlocker::Dispose_Internal, this);

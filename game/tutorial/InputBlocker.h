@@ -23,6 +23,8 @@ public:
     static void Dispose();
     // Ten above the blocker's canvas: the order focused elements are lifted to.
     static int InputEnabledOrder();
+    // A blocker is in the scene for the static calls to reach.
+    static bool IsPresent() { return static_cast<bool>(_current); }
 
     void OnCreate() override;
     void OnDestroyed() override;
@@ -34,6 +36,7 @@ private:
     static inline engine::Event<bool, std::function<void()>> _disable;
     static inline engine::Event<> _dispose;
     static inline engine::Ref<engine::Canvas> _canvas;
+    static inline engine::Ref<InputBlocker> _current;
 
     void Enable_Internal(float alpha, bool play, std::function<void()> onComplete);
     void Disable_Internal(bool play, std::function<void()> onComplete);

@@ -33,6 +33,7 @@ public:
     const std::vector<engine::Vec3>& HandPath() const { return _handPath; }
     Tutorials::Abstract::ITutorial* ActiveTutorial() const { return _tutorial.get(); }
     void SetHandPathTransforms(std::vector<engine::Ref<engine::Object>> points) { _handPathTransforms = std::move(points); }
+    const std::vector<engine::Ref<engine::Object>>& HandPathTransforms() const { return _handPathTransforms; }
 
     template <class Archive>
     void Fields(Archive& ar) {

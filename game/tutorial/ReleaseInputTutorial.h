@@ -2,25 +2,18 @@
 
 #include <memory>
 
-#include "engine/core/Routine.h"
-#include "game/tutorial/TutorialBase.h"
+#include "game/tutorial/RepeatingGestureTutorial.h"
 
 namespace Tavrin::Tutorial::Tutorials::Abstract {
 
 // Shows a held press letting go, again and again.
-class ReleaseInputTutorial : public TutorialBase {
+class ReleaseInputTutorial : public RepeatingGestureTutorial {
 public:
     static constexpr const char* TapRoutineKey = "ReleaseRoutine";
-    static constexpr float kTapDelaySeconds = 0.4f;
 
 protected:
-    void OnPlay() override;
-    void OnStop() override;
-
-private:
-    static engine::Routine ReleaseRoutine(std::weak_ptr<ReleaseInputTutorial> weak);
-
-    bool _animationActive = false;
+    ReleaseInputTutorial() : RepeatingGestureTutorial("ReleaseInputTutorial", TapRoutineKey) {}
+    void StartCycle(TutorialHandBehaviour& hand, const std::shared_ptr<bool>& released) override;
 };
 
 }  // namespace Tavrin::Tutorial::Tutorials::Abstract

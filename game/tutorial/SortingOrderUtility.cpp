@@ -10,9 +10,15 @@ void SortingOrderUtility::ChangeSortingOrder(engine::RectTransform& rect, int so
         it->second->Change();
         return;
     }
+    if (_pending.count(key)) return;  // applied with the first request's order
     auto worker = std::make_shared<SortingOrderWorker>(rect, sortingOrder);
+    _pending[key] = worker;
     KestrumCoroutine::CoroutineController::DoAfterFixedUpdate(
         [key, worker] {
+            auto it = _pending.find(key);
+            // Released meanwhile (ReleaseAll) or replaced: this lift is void.
+            if (it == _pending.end() || it->second != worker) return;
+            _pending.erase(it);
             if (!key) return;  // the rectangle went away before its lift
             worker->Change();
             WorkerDictionaryByRect[key] = worker;
@@ -35,7 +41,10 @@ bool SortingOrderUtility::IsLifted(const engine::RectTransform& rect) {
 void SortingOrderUtility::ReleaseAll() {
     auto workers = std::move(WorkerDictionaryByRect);
     WorkerDictionaryByRect.clear();
+    auto pending = std::move(_pending);
+    _pending.clear();
     for (auto& [rect, worker] : workers) worker->Reset();
+    for (auto& [rect, worker] : pending) worker->Reset();
 }
 
 }  // namespace Tavrin::Tutorial

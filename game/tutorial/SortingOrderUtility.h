@@ -22,6 +22,11 @@ public:
     static void ResetSortingOrder(engine::RectTransform& rect);
     static bool IsLifted(const engine::RectTransform& rect);
     static void ReleaseAll();
+
+private:
+    // Lifts made but not yet applied: a second lift in the same fixed step reuses the worker, so
+    // what the first one added is what a reset takes back.
+    static inline std::unordered_map<engine::Ref<engine::RectTransform>, std::shared_ptr<SortingOrderWorker>> _pending;
 };
 
 }  // namespace Tavrin::Tutorial

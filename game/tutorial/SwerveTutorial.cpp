@@ -10,8 +10,8 @@ SwerveTutorial::SwerveTutorial(const engine::Vec3& leftPoint, const engine::Vec3
 }
 
 void SwerveTutorial::OnPlay() {
+    if (!CanShowGesture("SwerveTutorial")) return;
     TutorialHandBehaviour* hand = Hand();
-    if (!hand) return;
     std::weak_ptr<SwerveTutorial> weak = WeakSelf<SwerveTutorial>();
     engine::Ref<TutorialHandBehaviour> handRef(hand);
     hand->Show(true, [weak, handRef] {

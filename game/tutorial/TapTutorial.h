@@ -22,10 +22,12 @@ public:
 protected:
     void OnPlay() override;
     void OnStop() override;
+    void ClearCallbacks() override;
 
 private:
     static engine::Routine TapRoutine(std::weak_ptr<TapTutorial> weak);
-    void RunCycle(const std::shared_ptr<bool>& released);
+    // False when the hand is gone: the gesture ends.
+    bool RunCycle(const std::shared_ptr<bool>& released);
 
     bool _animationActive = false;
 };

@@ -10,6 +10,10 @@
 #include "game/tutorial/TutorialHandBehaviour.h"
 #include "game/tutorial/TutorialTextBehaviour.h"
 
+namespace KestrumCoroutine {
+class KrumCoroutine;
+}
+
 namespace Tavrin::Tutorial::Tutorials::Abstract {
 
 // Common part of the hand tutorials: the shared hand they drive, the stop and play callbacks and
@@ -43,9 +47,15 @@ protected:
     virtual void OnPlay() = 0;
     virtual void OnStop() = 0;
 
+    // False, with one warning, when there is nothing to show the gesture with: no hand, or an
+    // empty path. The gesture then never starts, so its loop cannot spin without a frame ending.
+    bool CanShowGesture(const char* kind, bool emptyPath = false) const;
     // The gesture as a keyed routine: a start while the key runs is refused by the registry.
-    static void StartGesture(engine::Routine routine, const char* key);
-    static void StopGesture(const char* key);
+    void StartGesture(engine::Routine routine, const char* key);
+    // Stops only the routine this tutorial started: the key may belong to another tutorial's.
+    void StopGesture(const char* key);
+    // The kind's own callbacks, dropped when a tutorial that is not playing is stopped.
+    virtual void ClearCallbacks() {}
 
     // A weak handle on this tutorial for callbacks; empty when it is not held by a shared_ptr.
     template <class T>
@@ -56,6 +66,7 @@ protected:
 private:
     engine::Event<> _stopped;
     engine::Ref<TutorialHandBehaviour> _hand;
+    std::weak_ptr<KestrumCoroutine::KrumCoroutine> _gesture;
     bool _isPlaying = false;
 };
 

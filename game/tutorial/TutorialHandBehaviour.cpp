@@ -16,7 +16,10 @@ void Call(const std::function<void()>& f) {
 }
 }  // namespace
 
-void TutorialHandBehaviour::OnCreate() { RecordInitialState(); }
+void TutorialHandBehaviour::OnCreate() {
+    RecordInitialState();
+    RestInvisible();
+}
 
 void TutorialHandBehaviour::SetParts(const Parts& parts) {
     _pivot = parts.pivot;
@@ -28,6 +31,14 @@ void TutorialHandBehaviour::SetParts(const Parts& parts) {
     _pointTarget = parts.pointTarget;
     _canvas = parts.canvas;
     RecordInitialState();
+    RestInvisible();
+}
+
+// The hand is shared and outlives scenes: until a tutorial shows it, nothing of it may be seen,
+// whatever the scene data's colours say.
+void TutorialHandBehaviour::RestInvisible() {
+    if (engine::Image* image = _handImage.Get()) image->SetColor(image->GetColor().WithAlpha(0));
+    if (engine::Image* icon = _tapIcon.Get()) icon->SetColor(_initialTapIconColor);
 }
 
 void TutorialHandBehaviour::RecordInitialState() {

@@ -121,6 +121,7 @@ private:
     void OnPopupClosed(const std::string& contentType);
     void SubscribePopups();
     void RecordInitialState();
+    void RestInvisible();
     void SetCanvasOrder(int order);
     // Runs the action after the seconds of real time (for a missing part whose tween would have).
     static void After(float seconds, Action action);

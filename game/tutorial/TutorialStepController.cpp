@@ -7,7 +7,10 @@
 #include "engine/core/Log.h"
 #include "game/stats/PlayerData.h"
 #include "game/stats/PlayerStats.h"
+#include "game/tutorial/MoveWithJoystickStep.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialResources.h"
+#include "game/tutorial/TutorialSequenceTypeNames.h"
 
 namespace Tavrin::Tutorial::StepSystem {
 
@@ -18,7 +21,41 @@ void TutorialStepController::OnAwake() {
     PlayerData::TutorialSaveDataDropped.Add(&TutorialStepController::PlayerData_OnTutorialSaveDataDropped, this);
 }
 
-void TutorialStepController::OnFirstFrame() { Initialize(); }
+// After every creation hook of the scene, so the resources are found wherever they stand in it.
+void TutorialStepController::OnFirstFrame() {
+    CheckScenePreconditions();
+    Initialize();
+}
+
+int TutorialStepController::CheckScenePreconditions() const {
+    int missing = 0;
+    auto report = [&](const std::string& what) {
+        engine::Log::Error(fmt::format("{}: {}", ToString(), what));
+        ++missing;
+    };
+    TutorialResources* resources = TutorialResources::Instance();
+    if (!resources) report("the scene has no TutorialResources; the tutorials show no hand");
+    else if (!resources->Hand()) report("TutorialResources has no _hand; the tutorials show no hand");
+    for (std::size_t k = 0; k < _sequences.size(); ++k) {
+        const auto& sequence = _sequences[k];
+        if (!sequence) continue;
+        std::string_view id = "?";
+        for (const auto& n : Data::EnumNames(sequence->Id()))
+            if (n.value == sequence->Id()) id = n.name;
+        const auto& steps = sequence->Steps();
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const auto* drag = dynamic_cast<const Steps::MoveWithJoystickStep*>(steps[i].get());
+            if (!drag) continue;
+            const auto& points = drag->HandPathTransforms();
+            const bool any = std::any_of(points.begin(), points.end(), [](const auto& p) { return static_cast<bool>(p); });
+            if (!any)
+                report(fmt::format("_sequences/{}/_steps/{} ({} of {}): _handPathTransforms has no points; its drag "
+                                   "shows no gesture",
+                                   k, i, drag->Name(), id));
+        }
+    }
+    return missing;
+}
 
 void TutorialStepController::PlayerData_OnTutorialSaveDataDropped() {
     if (!_isInitialized) return;

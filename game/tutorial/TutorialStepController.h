@@ -28,6 +28,10 @@ public:
 
     // Reads the saved progress once the stat store has loaded it; until then it waits.
     void Initialize();
+    // Names what the scene lacks for the tutorials to show their hand: the resources, their hand,
+    // the drag step's path. Each lack is an error line; the game plays on without the gesture.
+    // Returns how many were found.
+    int CheckScenePreconditions() const;
     void Dispose();
     // Completes every sequence, then saves.
     void Complete();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
@@ -28,6 +29,11 @@ void TutorialUtils::SetTextOf(TutorialBase& tutorial, const std::string& text) {
 
 void TutorialUtils::SetFocusOf(const Ptr<TutorialBase>& tutorial, std::vector<engine::Ref<engine::RectTransform>> targets,
                                float backgroundAlpha) {
+    // Lifted targets over nothing that blocks would only change the draw order under the player.
+    if (!InputBlocker::IsPresent()) {
+        engine::Log::Warning("TutorialUtils: SetFocus needs an InputBlocker in the scene; the focus is skipped");
+        return;
+    }
     InputBlocker::Enable(backgroundAlpha, false);
 
     // Tutorials that are gone hold nothing any more.

@@ -80,7 +80,7 @@ public:
     }
 
     // Shades and blocks the screen except the targets until the tutorial stops. Without a
-    // blocker in the scene the targets are still lifted, and nothing blocks.
+    // blocker in the scene nothing is focused (a warning says so).
     template <class T>
     static Ptr<T> SetFocus(Ptr<T> tutorial, engine::RectTransform& target, float backgroundAlpha) {
         return SetFocus(tutorial, std::vector<engine::Ref<engine::RectTransform>>{engine::Ref<engine::RectTransform>(&target)},

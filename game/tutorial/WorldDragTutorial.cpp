@@ -1,8 +1,6 @@
 #include "game/tutorial/WorldDragTutorial.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/tween/Tweens.h"
 
 namespace Tavrin::Tutorial::Tutorials {
 
@@ -13,7 +11,8 @@ engine::Camera* MainCamera() {
 }
 }  // namespace
 
-WorldDragTutorial::WorldDragTutorial(const std::vector<engine::Vec3>& worldPath) : _camera(MainCamera()) {
+WorldDragTutorial::WorldDragTutorial(const std::vector<engine::Vec3>& worldPath)
+    : PathDragTutorial("WorldDragTutorial", kSpeed, LetGo::VanishingAfterRelease), _camera(MainCamera()) {
     if (worldPath.empty()) return;
     if (TutorialHandBehaviour* hand = Hand()) hand->SetWorldPosition(worldPath.front());
     _uiPositionPath.reserve(worldPath.size());
@@ -21,7 +20,9 @@ WorldDragTutorial::WorldDragTutorial(const std::vector<engine::Vec3>& worldPath)
 }
 
 WorldDragTutorial::WorldDragTutorial(std::vector<engine::Ref<engine::Object>> worldPath)
-    : _worldPointPath(std::move(worldPath)), _camera(MainCamera()) {
+    : PathDragTutorial("WorldDragTutorial", kSpeed, LetGo::VanishingAfterRelease),
+      _worldPointPath(std::move(worldPath)),
+      _camera(MainCamera()) {
     if (_worldPointPath->empty()) return;
     if (engine::Object* first = _worldPointPath->front().Get())
         if (TutorialHandBehaviour* hand = Hand()) hand->SetWorldPosition(first->GetTransform().Position());
@@ -42,63 +43,6 @@ void WorldDragTutorial::Reproject() {
         engine::Object* point = (*_worldPointPath)[i].Get();
         // A point that is gone sends its leg to the screen origin.
         _uiPositionPath[i] = point ? GetUiPosition(point->GetTransform()) : engine::Vec3(0);
-    }
-}
-
-void WorldDragTutorial::OnPlay() {
-    if (_uiPositionPath.empty()) {
-        engine::Log::Warning("WorldDragTutorial: the drag path has no points; no gesture is shown");
-        return;
-    }
-    StartGesture(DragRoutine(WeakSelf<WorldDragTutorial>()), DragRoutineKey);
-}
-
-void WorldDragTutorial::OnStop() { StopGesture(DragRoutineKey); }
-
-void WorldDragTutorial::RunCycle(const std::shared_ptr<bool>& released) {
-    Reproject();
-    TutorialHandBehaviour* hand = Hand();
-    if (!hand || _uiPositionPath.empty()) {
-        *released = true;
-        return;
-    }
-    hand->SetUiPosition(_uiPositionPath.front());
-    std::weak_ptr<WorldDragTutorial> weak = WeakSelf<WorldDragTutorial>();
-    engine::Ref<TutorialHandBehaviour> handRef(hand);
-    hand->Show(true, [weak, handRef, released] {
-        TutorialHandBehaviour* h = handRef.Get();
-        if (!h) return;
-        h->DoPointerDown([weak, handRef, released] {
-            auto self = weak.lock();
-            TutorialHandBehaviour* h2 = handRef.Get();
-            if (!self || !self->IsPlaying() || !h2) return;
-            engine::Tweens::PathTo(h2->GetTransform(), self->_uiPositionPath, kSpeed)
-                .SetSpeedBased()
-                .SetEase(engine::Ease::Linear)
-                .SetRealTime()
-                .OnComplete([handRef, released] {
-                    TutorialHandBehaviour* h3 = handRef.Get();
-                    if (!h3) return;
-                    h3->DoPointerUp([handRef, released] {
-                        if (TutorialHandBehaviour* h4 = handRef.Get()) h4->Hide(true);
-                        *released = true;
-                    });
-                });
-        });
-    });
-}
-
-engine::Routine WorldDragTutorial::DragRoutine(std::weak_ptr<WorldDragTutorial> weak) {
-    while (true) {
-        auto released = std::make_shared<bool>(false);
-        {
-            auto self = weak.lock();
-            if (!self || !self->IsPlaying()) co_return;
-            self->RunCycle(released);
-        }
-        // Polled rather than a condition wait: a capturing lambda inside a co_yield expression is
-        // destroyed twice by GCC 12.
-        while (!*released) co_yield engine::NextFrame();
     }
 }
 

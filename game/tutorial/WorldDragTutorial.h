@@ -1,23 +1,20 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/render/Camera.h"
-#include "game/tutorial/TutorialBase.h"
+#include "game/tutorial/PathDragTutorial.h"
 
 namespace Tavrin::Tutorial::Tutorials {
 
 // Drags along the screen projection of a world path without end. Built from transforms, the
 // path is projected afresh at the start of every cycle, so it follows them between cycles.
-class WorldDragTutorial : public Abstract::TutorialBase {
+class WorldDragTutorial : public Abstract::PathDragTutorial {
 public:
-    static constexpr const char* DragRoutineKey = "DragRoutine";
     static constexpr float kSpeed = 300.0f;  // screen pixels per second
 
     explicit WorldDragTutorial(const std::vector<engine::Vec3>& worldPath);
@@ -29,12 +26,10 @@ public:
     const std::vector<engine::Vec3>& UiPath() const { return _uiPositionPath; }
 
 protected:
-    void OnPlay() override;
-    void OnStop() override;
+    const std::vector<engine::Vec3>& ScreenPath() const override { return _uiPositionPath; }
+    void BeforeCycle() override { Reproject(); }
 
 private:
-    static engine::Routine DragRoutine(std::weak_ptr<WorldDragTutorial> weak);
-    void RunCycle(const std::shared_ptr<bool>& released);
     void Reproject();
 
     std::vector<engine::Vec3> _uiPositionPath;

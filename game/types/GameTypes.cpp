@@ -3,22 +3,24 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/core/ObjectPool.h"
-#include "game/shell/AudioPlayer.h"
-#include "game/shell/AudiosSO.h"
 #include "game/creatures/CaptureTypes.h"
 #include "game/creatures/CreatureTypes.h"
 #include "game/leaderboard/LeaderboardTypes.h"
 #include "game/merge/MergeTypes.h"
 #include "game/navigation/NavigationTypes.h"
 #include "game/progression/ProgressionTypes.h"
+#include "game/runner/badges/BadgeTypes.h"
+#include "game/runner/character/CharacterTypes.h"
+#include "game/runner/character/CharacterViewTypes.h"
+#include "game/runner/effects/EffectTypes.h"
+#include "game/runner/endgame/EndGameTypes.h"
+#include "game/runner/enemies/EnemyTypes.h"
+#include "game/runner/gates/GateTypes.h"
+#include "game/runner/pickups/PickupTypes.h"
+#include "game/runner/shooting/ShootingTypes.h"
+#include "game/shell/AudioPlayer.h"
+#include "game/shell/AudiosSO.h"
 #include "game/shell/GameController.h"
-#include "game/runner/CharacterTypes.h"
-#include "game/runner/CharacterViewTypes.h"
-#include "game/runner/CoinAndTriggerTypes.h"
-#include "game/runner/EndWallTypes.h"
-#include "game/runner/EnemyTypes.h"
-#include "game/runner/GateTypes.h"
-#include "game/runner/RunnerTypes.h"
 #include "game/shell/LevelFlowTypes.h"
 #include "game/shell/MenuTypes.h"
 #include "game/shell/ScreenTypes.h"
@@ -36,9 +38,11 @@ void RegisterGameTypes() {
     RegisterMenuTypes();
     RegisterTutorialTypes();
     RegisterTestingTypes();
-    RegisterRunnerTypes();
-    RegisterCoinAndTriggerTypes();
-    RegisterEndWallTypes();
+    RegisterEffectTypes();
+    RegisterShootingTypes();
+    RegisterPickupTypes();
+    RegisterEndGameTypes();
+    RegisterBadgeTypes();
     RegisterCharacterTypes();
     RegisterCreatureTypes();
     RegisterCaptureTypes();

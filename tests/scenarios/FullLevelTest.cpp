@@ -1,6 +1,6 @@
 #include "tests/scenarios/ScenarioFixture.h"
 
-#include "game/runner/PlayerBulletController.h"
+#include "game/runner/shooting/PlayerBulletController.h"
 #include "game/shell/MovingCoinAnimator.h"
 
 namespace scenarios {
@@ -27,7 +27,7 @@ Trace ExpectedFlow(bool won) {
 TEST_F(GameScenario, TheBotPlaysLevelOneFromItsLoadToTheLoadOfLevelTwo) {
     engine::ScopedLogCapture log;
     int wallHits = 0;
-    engine::Subscription hits = PlayerBulletController::BulletHitBlock.Subscribe([&](engine::Vec3, float) { ++wallHits; });
+    engine::Subscription hits = PlayerBulletController::BulletHitBlock.Subscribe([&](engine::Object&, float) { ++wallHits; });
     Boot();
     ASSERT_TRUE(StepUntil([&] { return Traced("LoadLevel(2)"); }, kLevelFrames)) << ::testing::PrintToString(trace);
     EXPECT_EQ(Problems(log.Sink()), "") << "the shipped data plays without a complaint";

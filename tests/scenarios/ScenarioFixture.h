@@ -20,10 +20,10 @@
 #include "engine/types/EngineTypes.h"
 #include "game/core/CoroutineController.h"
 #include "game/navigation/Nav.h"
-#include "game/runner/EndGameTrigger.h"
-#include "game/runner/FinishLineTrigger.h"
-#include "game/runner/ParticleColors.h"
-#include "game/runner/PlayerController.h"
+#include "game/runner/character/PlayerController.h"
+#include "game/runner/effects/ParticleColors.h"
+#include "game/runner/endgame/EndGameTrigger.h"
+#include "game/runner/endgame/FinishLineTrigger.h"
 #include "game/shell/GameController.h"
 #include "game/shell/GameOverPanel.h"
 #include "game/shell/InLevelController.h"
@@ -68,13 +68,15 @@ protected:
     }
 
     // Builds the world and loads the boot scene; `before` runs first (to seed the saved record).
-    void Boot(const std::function<void(engine::PreferencesStore&)>& before = {}) {
+    // With `sceneText`, that text stands in for the boot scene's file.
+    void Boot(const std::function<void(engine::PreferencesStore&)>& before = {}, const std::string& sceneText = {}) {
         if (before) before(store.Store());
         _world = std::make_unique<engine::World>();
         engine::InstallAssetLoaders(*_world);
         app::InstallWorldCanvasProjection(*_world);
         Record();
-        ASSERT_TRUE(engine::SceneLoader::Load(*_world, bootScene));
+        if (sceneText.empty()) ASSERT_TRUE(engine::SceneLoader::Load(*_world, bootScene));
+        else ASSERT_TRUE(engine::SceneLoader::LoadText(*_world, sceneText, bootScene));
         // The stat store made its stats while the scene loaded.
         std::shared_ptr<Qorvath::Plugins::QorvStats::Models::BaseStat> coins;
         ASSERT_TRUE(PlayerData::Stats.TryGetValue(StatKeys::CurrencyAmount, coins));
@@ -84,6 +86,16 @@ protected:
             coinChanges.push_back(now - _lastCoins);
             _lastCoins = now;
         }));
+    }
+
+    // Quits this launch as the game does and starts it again on the same saved record.
+    void Relaunch() {
+        _tokens.clear();
+        _world->Shutdown();
+        _world.reset();
+        Reset();
+        trace.clear();
+        Boot();
     }
 
     void Record() {

@@ -44,6 +44,7 @@ TEST_F(GameScenario, TheTestLevelsTriggersOpenTheirScreensInTurn) {
     engine::ScopedLogCapture log;
     Boot();
     int testPopupAt = -1, leaguePopupAt = -1, gameOverAt = -1, frame = 0, closeTap = 0;
+    bool leagueCloseShown = false;
     // A tester closes the test popup with its button once it shows it (one popup shows at a
     // time: the league table waits behind it). The bot's finger is lifted for that tap (one
     // finger at a time in the play area); the bot grips again after it.
@@ -78,6 +79,8 @@ TEST_F(GameScenario, TheTestLevelsTriggersOpenTheirScreensInTurn) {
         auto* league = AnyOf<Tavrin::Scripts::Views::Popups::LeaderboardPopup::LeaderboardPopup>(world());
         if (testPopupAt < 0 && Shown(test)) testPopupAt = frame;
         if (leaguePopupAt < 0 && Shown(league)) leaguePopupAt = frame;
+        if (Shown(league) && league->CloseButtonOfTable() && league->CloseButtonOfTable()->GetObject().ActiveInHierarchy())
+            leagueCloseShown = true;
         if (gameOverAt < 0 && Traced("GameOverPanel")) gameOverAt = frame;
         return gameOverAt >= 0;
     }, 60 * 40);
@@ -85,6 +88,7 @@ TEST_F(GameScenario, TheTestLevelsTriggersOpenTheirScreensInTurn) {
     EXPECT_GT(testPopupAt, 0);
     EXPECT_GT(leaguePopupAt, testPopupAt) << "the league trigger stands after the test popup's\n" << Problems(log.Sink());
     EXPECT_GT(gameOverAt, leaguePopupAt);
+    EXPECT_TRUE(leagueCloseShown) << "the league table shows its close button after its update animation";
     EXPECT_FALSE(Shown(AnyOf<Tavrin::Testing::TestPopup>(world()))) << "its close button closed the test popup";
     EXPECT_FALSE(std::any_of(trace.begin(), trace.end(), [](const std::string& e) { return e.rfind("Completed", 0) == 0; }))
         << "the end-of-level trigger opens the game-over screen without completing the level";

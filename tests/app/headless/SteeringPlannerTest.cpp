@@ -11,7 +11,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/types/EngineTypes.h"
 #include "game/core/CoroutineController.h"
-#include "game/runner/PlayerController.h"
+#include "game/runner/character/PlayerController.h"
 #include "game/types/GameTypes.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "game/creatures/SectionGateController.h"
 #include "game/progression/FeatureController.h"
 #include "game/progression/UpgradeController.h"
-#include "game/runner/PlayerController.h"
+#include "game/runner/character/PlayerController.h"
 #include "game/stats/PlayerData.h"
 #include "game/stats/PlayerStats.h"
 

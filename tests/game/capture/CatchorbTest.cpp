@@ -338,5 +338,48 @@ TEST_F(CaptureTest, CatchorbWithMonlingShowsTheFirstCreatureOfEachLevelAndGivesI
     EXPECT_EQ(second->GetTransform().ParentObject(), &pool->GetObject());
 }
 
+TEST_F(CaptureTest, ANegativeHitLeavesTheFillAtItsBottom) {
+    CollectableCatchorbBehavior* orb = MakeCatchorb(kTen, 10);
+    orb->SetCatchorbLevel(2);
+    world.Step();
+    orb->TakeDamage(-30, nullptr);
+    EXPECT_EQ(orb->GetLevel(), 2);
+    EXPECT_EQ(orb->GetProgressToLevel(), 0.0f);
+    EXPECT_EQ(orb->GetMonlingLevel(), 5);  // the first creature level of level 2, not below
+}
+
+TEST_F(CaptureTest, EveryCreatureHandedOutStartsAtFullSizeWithItsModelShown) {
+    MakePlayer(10);  // the queue takes "Tier3Monling"s: the first tier's stay idle in the pool
+    world.Step();
+    // What a last user may have left: shrunk, model hidden, a tween still running.
+    for (engine::Object* o : pool->GetTransform().Children()) {
+        auto* m = o->GetComponent<Monling>();
+        if (!m || o->ActiveSelf()) continue;
+        o->GetTransform().SetLocalScale(engine::Vec3(0.2f));
+        m->MonlingModel()->SetActive(false);
+        engine::Tweens::ScaleTo(o->GetTransform(), 0.01f, 5);
+    }
+    // The creature shown inside a Catchorb.
+    engine::Object* shell = world.CreateObject("Orb");
+    auto* withMonling = shell->AddComponent<CollectableCatchorbWithMonling>();
+    withMonling->SetLevelableCatchorbs({{10}, {10}});
+    withMonling->SetCatchorbMaxLevel(2);
+    withMonling->SetMonlingTargetPosition(world.CreateObject("Seat", shell));
+    world.Step();
+    engine::Object* shown = withMonling->ActiveMonling();
+    ASSERT_NE(shown, nullptr);
+    // The section gate's new creature.
+    auto* gate = world.CreateObject("Gate")->AddComponent<SectionGateController>();
+    Monling* swapped = gate->GetMonlingOfCatchOrb(withMonling);
+    ASSERT_NE(swapped, nullptr);
+    world.Step(10);
+    for (engine::Object* o : {shown, &swapped->GetObject()}) {
+        SCOPED_TRACE(o->Name());
+        EXPECT_EQ(o->GetTransform().LocalScale(), engine::Vec3(1));
+        EXPECT_FALSE(engine::Tweens::IsTweening(&o->GetTransform()));
+    }
+    EXPECT_TRUE(shown->GetComponent<Monling>()->GetIsModelActive());
+}
+
 }  // namespace
 }  // namespace capture_test

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,15 @@ INSTANTIATE_TEST_SUITE_P(
                       SwapCase{"EqualLevelsInLandingOrder", {9, 9}, 0, {9, 9, 5, 5}, {false, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SwapTest, ACatchorbBelowZeroButAboveANegativeWeakestIsSwappedIn) {
+    Build({0});
+    SetQueueLevels({5, -5, 5, 5});  // only the debug options make such a level
+    PassGate();
+    StepSeconds(1);
+    EXPECT_EQ(QueueLevels(), (std::vector<int>{5, 0, 5, 5}));
+    EXPECT_FALSE(orbs[0]->GetObject().ActiveSelf());
+}
+
 TEST_F(SwapTest, NewCreatureTakesThePlaceAtOnceAndShowsAfterTheDelayInRealTime) {
     Build({20, 10});
     world.GetTime().SetTimeScale(0.5f);
@@ -107,6 +118,61 @@ TEST_F(SwapTest, NewCreatureTakesThePlaceAtOnceAndShowsAfterTheDelayInRealTime) 
     EXPECT_NEAR(world.GetTime().RealTime() - start, 0.3, 0.03);
     EXPECT_FALSE(orbs[0]->GetObject().ActiveSelf());
     EXPECT_FALSE(before[0]->GetObject().ActiveSelf());
+}
+
+TEST_F(SwapTest, ACreatureSwappedInDuringTheAttacksJoinsTheRotationWhenShown) {
+    Build({20});
+    // Waiting far up the track, as on the belt: a creature moved in the wrong space would show far off.
+    orbs[0]->GetTransform().SetPosition({-6, 0, 48});
+    queue->StartMonlingAttackRoutine();
+    std::size_t seen = 0;
+    bool freshAttacked = false;
+    engine::Ref<Monling> fresh;
+    const double start = world.GetTime().GameTime();
+    bool passed = false;
+    while (world.GetTime().GameTime() - start < 4) {
+        // Just before the second attack, so the new creature is due in the front place.
+        if (!passed && world.GetTime().GameTime() - start >= 0.65) {
+            PassGate();
+            fresh = queue->MonlingAt(0);
+            ASSERT_EQ(fresh->GetLevel(), 20);
+            passed = true;
+        }
+        while (seen < NotedMonling::attacks.size()) {
+            Monling* attacker = NotedMonling::attacks[seen++];
+            SCOPED_TRACE(seen);
+            EXPECT_TRUE(attacker->GetIsModelActive()) << "attacks unseen";
+            EXPECT_EQ(attacker->GetTransform().ParentObject(), &queue->GetObject());
+            freshAttacked = freshAttacked || attacker == fresh.Get();
+            attacker->CompleteAnimationCycle();  // a clip that ends at once
+        }
+        if (fresh && fresh->GetTransform().ParentObject() == &queue->GetObject()) {
+            const engine::Vec3 at = fresh->GetTransform().LocalPosition();
+            EXPECT_TRUE(at.z <= 0.01f && at.z >= -6.01f && std::abs(at.x) < 0.01f) << at.z;
+        }
+        world.Step();
+    }
+    EXPECT_TRUE(freshAttacked);
+    // One chain: an attack every 0.7 s.
+    EXPECT_EQ(NotedMonling::attacks.size(), 6u);
+
+    queue->SetIsOnAttackMode(false);
+    while (seen < NotedMonling::attacks.size()) NotedMonling::attacks[seen++]->CompleteAnimationCycle();
+    StepSeconds(2);
+    const std::vector<int> levels = QueueLevels();
+    EXPECT_EQ(std::count(levels.begin(), levels.end(), 20), 1);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        Monling* m = queue->MonlingAt(i);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m, queue->MonlingQueue()[static_cast<std::size_t>(i)].Get());
+        EXPECT_EQ(m->GetTransform().ParentObject(), &queue->GetObject());
+        EXPECT_EQ(m->GetIsModelActive(), i < 3);
+        if (i < 3) {
+            EXPECT_EQ(m->GetTransform().LocalScale(), engine::Vec3(1));
+            EXPECT_TRUE(engine::math::NearlyEqual(m->GetTransform().LocalPosition(), queue->SlotPosition(i)));
+        }
+    }
 }
 
 TEST_F(SwapTest, MissingPoolTagSkipsThatSwapAndTheRestGoOn) {

@@ -2,29 +2,28 @@
 
 #include "CreatureFixture.h"
 #include "engine/animation/Animator.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "game/creatures/DebugMonlingAdder.h"
 #include "game/creatures/MonlingView.h"
-#include "game/runner/PlayerBulletController.h"
-#include "game/runner/PlayerController.h"
-#include "game/runner/RunnerTypes.h"
+#include "game/runner/character/PlayerController.h"
+#include "game/runner/effects/EffectTypes.h"
+#include "game/runner/shooting/PlayerBulletController.h"
+#include "game/runner/shooting/ShootingTypes.h"
 
 namespace creature_test {
 namespace {
 
 using Tavrin::Game::Scripts::DebugMonlingAdder;
 using Tavrin::Game::Scripts::Models::MonlingTagByLevel;
-using Tavrin::Game::Scripts::Models::MonlingTagKeyError;
 
-TEST(MonlingTagByLevelTest, OneTierEveryFiveLevelsCappedAt21) {
+TEST(MonlingTagByLevelTest, OneTierEveryFiveLevelsKeptWithinTheTable) {
     const std::vector<std::pair<int, std::string>> cases = {
-        {0, "Tier1Monling"},   {4, "Tier1Monling"},    {-4, "Tier1Monling"},    {5, "Tier2Monling"},
-        {40, "Tier9Monling"},  {99, "Tier20Monling"},  {100, "Tier21Monling"},  {1000, "Tier21Monling"},
-        {INT_MAX, "Tier21Monling"}};
+        {0, "Tier1Monling"},     {4, "Tier1Monling"},    {-4, "Tier1Monling"},   {5, "Tier2Monling"},
+        {40, "Tier9Monling"},    {99, "Tier20Monling"},  {100, "Tier21Monling"}, {1000, "Tier21Monling"},
+        {INT_MAX, "Tier21Monling"}, {-5, "Tier1Monling"}, {-100, "Tier1Monling"}, {INT_MIN, "Tier1Monling"}};
     for (const auto& [level, tag] : cases) EXPECT_EQ(MonlingTagByLevel::GetMonlingTagByLevel(level), tag) << level;
     EXPECT_EQ(MonlingTagByLevel::Table().size(), 21u);
-    EXPECT_THROW(MonlingTagByLevel::GetMonlingTagByLevel(-5), MonlingTagKeyError);
-    EXPECT_THROW(MonlingTagByLevel::GetMonlingTagByLevel(INT_MIN), MonlingTagKeyError);
 }
 
 TEST_F(CreatureTest, FirstFrameSpawnsTheQueueAtTheUpgradeLevel) {
@@ -150,17 +149,46 @@ TEST_P(NextAttackWait, ScalesWithTheAttackSpeed) {
     ASSERT_EQ(TestMonling::multipliers.size(), 1u);
     EXPECT_EQ(TestMonling::multipliers.back(), c.m);
     TestMonling::attacks.back()->CompleteAnimationCycle();
-    const double waited = StepUntilAttack(3);
-    if (c.expected < 0) {
-        EXPECT_EQ(TestMonling::attacks.size(), 1u);
-    } else {
-        EXPECT_NEAR(waited, c.expected, 0.06);
-    }
+    EXPECT_NEAR(StepUntilAttack(3), c.expected, 0.06);
 }
 
 INSTANTIATE_TEST_SUITE_P(Creatures, NextAttackWait,
                          ::testing::Values(WaitCase{1, false, 0.7}, WaitCase{2, false, 0.35}, WaitCase{1, true, 0.7},
-                                           WaitCase{2, true, 0.35}, WaitCase{0, false, -1}));
+                                           WaitCase{2, true, 0.35}));
+
+TEST_F(CreatureTest, AtAttackSpeedZeroTheRotationPausesAndTheNextSpeedAboveZeroResumesIt) {
+    MonlingQueueController& q = MakeQueue(1);
+    // Paused before the shrink: the speed is 0 when the clip ends.
+    SetAttackSpeed(0);
+    q.StartMonlingAttackRoutine();
+    Monling* a = TestMonling::attacks.back();
+    a->CompleteAnimationCycle();
+    StepSeconds(3);
+    EXPECT_EQ(TestMonling::attacks.size(), 1u);
+    EXPECT_TRUE(q.IsRotationPaused());
+    EXPECT_EQ(a->GetTransform().LocalScale(), engine::Vec3(1));
+    SetAttackSpeed(0);  // a change that stays at 0 resumes nothing
+    StepSeconds(1);
+    EXPECT_EQ(TestMonling::attacks.size(), 1u);
+    SetAttackSpeed(1);
+    EXPECT_FALSE(q.IsRotationPaused());
+    EXPECT_NEAR(StepUntilAttack(3), 0.7, 0.06);
+    EXPECT_FALSE(a->GetIsModelActive());
+
+    // Paused before the queue moves up: the speed drops to 0 during the shrink, which ends as made.
+    TestMonling::attacks.back()->CompleteAnimationCycle();
+    StepSeconds(0.1);
+    SetAttackSpeed(0);
+    StepSeconds(3);
+    EXPECT_EQ(TestMonling::attacks.size(), 2u);
+    EXPECT_TRUE(q.IsRotationPaused());
+    SetAttackSpeed(2);
+    EXPECT_NEAR(StepUntilAttack(3), 0.15, 0.04);  // the move-up and pop-in at twice the speed
+    // One chain: the next cycle takes its usual time.
+    TestMonling::attacks.back()->CompleteAnimationCycle();
+    EXPECT_NEAR(StepUntilAttack(3), 0.35, 0.06);
+    EXPECT_EQ(TestMonling::attacks.size(), 4u);
+}
 
 TEST_F(CreatureTest, WaitWithEveryPlaceFilledRunsInRealTime) {
     MonlingQueueController& q = MakeQueue(1);
@@ -262,6 +290,29 @@ TEST_F(CreatureTest, ReplacingAtAnIndexGivesTheOldOneBackAndShowsTheNewOneRunnin
     EXPECT_EQ(q.GetWeakestMonling(), q.MonlingAt(0));
 }
 
+TEST_F(CreatureTest, ACreatureReplacedWhileItShrinksGoesBackStillAndTheRotationGoesOn) {
+    MonlingQueueController& q = MakeQueue(1);
+    ObjectPool& pool = *world.FindFirst<ObjectPool>();
+    q.StartMonlingAttackRoutine();
+    Monling* attacker = TestMonling::attacks.back();
+    attacker->CompleteAnimationCycle();
+    StepSeconds(0.2);  // mid-shrink
+    ASSERT_LT(attacker->GetTransform().LocalScale().x, 0.9f);
+    auto* fresh = pool.SpawnFromPool("Tier1Monling", engine::Vec3(0), engine::math::Identity())->GetComponent<Monling>();
+    ASSERT_TRUE(q.ReplaceMonlingAtIndex(fresh, 3));  // the attacker's entry, at the back
+
+    EXPECT_FALSE(attacker->GetObject().ActiveSelf());
+    EXPECT_FALSE(engine::Tweens::IsTweening(&attacker->GetTransform()));
+    const engine::Vec3 givenBackAt = attacker->GetTransform().LocalScale();
+    EXPECT_FALSE(fresh->GetIsModelActive());  // it takes the place of one going away
+    EXPECT_NEAR(StepUntilAttack(2), 0.5, 0.06);  // the rest of the shrink, then the pop-in
+    EXPECT_EQ(attacker->GetTransform().LocalScale(), givenBackAt);
+    EXPECT_EQ(TestMonling::attacks.size(), 2u);
+    // Hidden where the shrunk attacker would be, next to pop in, at full size.
+    EXPECT_EQ(q.MonlingAt(2), fresh);
+    EXPECT_EQ(fresh->GetTransform().LocalScale(), engine::Vec3(1));
+}
+
 TEST_F(CreatureTest, DebugOptionPutsACreatureOfAnyLevelIntoAPlace) {
     MonlingQueueController& q = MakeQueue(3);
     {
@@ -277,9 +328,8 @@ TEST_F(CreatureTest, DebugOptionPutsACreatureOfAnyLevelIntoAPlace) {
 
     engine::ScopedLogCapture log;
     const std::size_t before = TestMonling::attacks.size();
-    EXPECT_FALSE(DebugMonlingAdder::AddMonling(world, 8, 9));   // no such place
+    EXPECT_FALSE(DebugMonlingAdder::AddMonling(world, 8, 9));  // no such place
     EXPECT_FALSE(DebugMonlingAdder::AddMonling(world, 8, -1));
-    EXPECT_FALSE(DebugMonlingAdder::AddMonling(world, -5, 0));  // no tag for that level
     EXPECT_EQ(Levels(q), (std::vector<int>{3, 3, 0, 3}));
     EXPECT_EQ(TestMonling::attacks.size(), before);
     // No creature was taken out for a refused place.
@@ -287,7 +337,9 @@ TEST_F(CreatureTest, DebugOptionPutsACreatureOfAnyLevelIntoAPlace) {
         if (auto* m = o->GetComponent<Monling>(); m && m->GetLevel() == 8) {
             EXPECT_FALSE(o->ActiveSelf());
         }
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "no creature tag for level -5"));
+    // A level below 0 gets the first tier's template.
+    EXPECT_TRUE(DebugMonlingAdder::AddMonling(world, -5, 0));
+    EXPECT_EQ(Levels(q), (std::vector<int>{-5, 3, 0, 3}));
 }
 
 TEST_F(CreatureTest, DisablingGivesEveryCreatureBackToThePool) {
@@ -314,7 +366,8 @@ TEST_F(CreatureTest, DisablingGivesEveryCreatureBackToThePool) {
 
 TEST_F(CreatureTest, ShotsCarryTheCreatureDamageTheRangeAndItsColour) {
     // A bullet template in the pool; the creatures' damage is the upgrade coefficient at their level.
-    RegisterRunnerTypes();
+    RegisterEffectTypes();
+    RegisterShootingTypes();
     engine::Object* bulletTemplate = world.CreateObject("Bullet");
     bulletTemplate->AddComponent<PlayerBulletController>();
     bulletTemplate->SetActive(false);

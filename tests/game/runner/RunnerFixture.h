@@ -21,11 +21,12 @@
 #include "engine/scene/DataFolder.h"
 #include "engine/types/EngineTypes.h"
 #include "game/core/ObjectPool.h"
-#include "game/runner/ExplosionVFX.h"
-#include "game/runner/ITargetable.h"
-#include "game/runner/ParticleColors.h"
-#include "game/runner/PlayerBulletController.h"
-#include "game/runner/RunnerTypes.h"
+#include "game/runner/effects/EffectTypes.h"
+#include "game/runner/effects/ExplosionVFX.h"
+#include "game/runner/effects/ParticleColors.h"
+#include "game/runner/shooting/ITargetable.h"
+#include "game/runner/shooting/PlayerBulletController.h"
+#include "game/runner/shooting/ShootingTypes.h"
 
 namespace runner_test {
 
@@ -77,7 +78,8 @@ protected:
     void SetUp() override {
         Reset();
         engine::RegisterEngineTypes();
-        RegisterRunnerTypes();
+        RegisterEffectTypes();
+        RegisterShootingTypes();
     }
     void TearDown() override {
         world.Shutdown();

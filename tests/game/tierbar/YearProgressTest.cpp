@@ -16,7 +16,7 @@
 #include "game/progression/ProgressionTypes.h"
 #include "game/progression/UpgradeController.h"
 #include "game/progression/YearProgress.h"
-#include "game/runner/PlayerController.h"
+#include "game/runner/character/PlayerController.h"
 #include "game/shell/InGamePanel.h"
 #include "game/shell/LevelBehaviour.h"
 #include "game/shell/ScreenTypes.h"

@@ -83,6 +83,31 @@ TEST_F(FocusTest, ALiftAddsOnlyWhatTheRectangleLacksAndTakesBackExactlyThat) {
     EXPECT_EQ(own->GetComponent<engine::GraphicRaycaster>(), nullptr);
 }
 
+TEST_F(FocusTest, TwoLiftsWithinOneFixedStepShareOneWorkerSoAResetTakesBackAllItAdded) {
+    SortingOrderUtility::ChangeSortingOrder(*button, 50);
+    SortingOrderUtility::ChangeSortingOrder(*button, 70);
+    StepSeconds(0.05);
+    ASSERT_TRUE(SortingOrderUtility::IsLifted(*button));
+    EXPECT_EQ(button->GetComponent<engine::Canvas>()->SortingOrder(), 50);
+    SortingOrderUtility::ResetSortingOrder(*button);
+    world.Step();
+    EXPECT_EQ(button->GetComponent<engine::Canvas>(), nullptr);
+    EXPECT_EQ(button->GetComponent<engine::GraphicRaycaster>(), nullptr);
+}
+
+TEST_F(FocusTest, WithoutABlockerFocusIsSkippedWithAWarning) {
+    blocker->GetObject().Destroy();
+    world.Step();
+    auto tap = std::make_shared<Tavrin::Tutorial::Tutorials::UiTapTutorial>(engine::Vec3(0));
+    engine::ScopedLogCapture log;
+    EXPECT_EQ(TutorialUtils::SetFocus(tap, *button, 0.6f), tap);
+    StepSeconds(0.05);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "InputBlocker"));
+    EXPECT_EQ(button->GetComponent<engine::Canvas>(), nullptr);
+    EXPECT_FALSE(SortingOrderUtility::IsLifted(*button));
+    EXPECT_TRUE(TutorialUtils::FocusedFor(tap).empty());
+}
+
 TEST_F(FocusTest, StoppingOneOfTwoFocusedTutorialsSwitchesTheBlockerOffForBoth) {
     auto first = std::make_shared<Tavrin::Tutorial::Tutorials::UiTapTutorial>(engine::Vec3(0));
     auto second = std::make_shared<Tavrin::Tutorial::Tutorials::UiTapTutorial>(engine::Vec3(0));

@@ -7,6 +7,15 @@ namespace {
 
 using HandTest = TutorialFixture;
 
+TEST_F(HandTest, TheHandStartsAtRestInvisibleAndOnlyAShowBringsItBack) {
+    EXPECT_FLOAT_EQ(HandAlpha(), 0.0f);
+    EXPECT_FLOAT_EQ(tapIcon->GetColor().a, 0.0f);
+    Step(30);
+    EXPECT_FLOAT_EQ(HandAlpha(), 0.0f);
+    hand->Show(true);
+    EXPECT_FLOAT_EQ(HandAlpha(), 1.0f);
+}
+
 TEST_F(HandTest, ShowOnAnInactiveHandActivatesItAndFadesInOverOneSecondOfRealTime) {
     hand->GetObject().SetActive(false);
     world.GetTime().SetTimeScale(0);  // real time: a paused game does not stop the hand

@@ -49,8 +49,11 @@ TEST_F(StepsTest, DragStepCompletesOnTheFirstDragAndPlaysThroughThePointsCurrent
     EXPECT_EQ(HandPosition(), engine::Vec3(200, 700, 0));
 }
 
-TEST_F(StepsTest, WithAnotherTutorialPlayingTheStepStillCompletesAndResetsTheSharedHand) {
+// The step's own tutorial never played, so stopping it leaves the shared hand and the other
+// tutorial's gesture to that tutorial, which resets them when it stops.
+TEST_F(StepsTest, WithAnotherTutorialPlayingTheStepStillCompletesAndLeavesTheOtherOneItsHand) {
     auto other = TutorialController::PlayUiTapTutorial(engine::Vec3(50, 50, 0));
+    Step(30);
     MoveWithJoystickStep step;
     step.SetHandPathTransforms({engine::Ref<engine::Object>(Point({100, 100, 0}))});
     step.Start();
@@ -58,7 +61,12 @@ TEST_F(StepsTest, WithAnotherTutorialPlayingTheStepStillCompletesAndResetsTheSha
     EXPECT_TRUE(topBubble->IsShown());  // the caption is set on the shared hand all the same
     Drag();
     EXPECT_FALSE(step.IsStarted());
+    EXPECT_EQ(TutorialController::ActiveTutorial(), other.get());
+    EXPECT_TRUE(KestrumCoroutine::CoroutineController::IsCoroutineRunning("TapRoutine"));
+    EXPECT_TRUE(topBubble->IsShown());
+    TutorialController::StopActiveTutorial();
     EXPECT_FALSE(topBubble->IsShown());
+    EXPECT_FLOAT_EQ(HandAlpha(), 0.0f);
 }
 
 TEST_F(StepsTest, SwerveArrowShowsFromTheStartUntilTheStepIsDisposed) {

@@ -50,7 +50,7 @@ inline void ResetStatics() {
     Game::Scripts::Models::PlayerData::ResetForTests();
     TutorialController::Reset();
     TutorialUtils::Reset();
-    Tavrin::Tutorial::SortingOrderUtility::WorkerDictionaryByRect.clear();
+    Tavrin::Tutorial::SortingOrderUtility::ReleaseAll();
 }
 
 // A headless world with the popup and overlay managers, the shared hand (built in code, with a
@@ -113,6 +113,9 @@ protected:
         down->GetTransform().SetLocalEulerAngles({0, 0, 20});
         engine::Object* point = world.CreateObject("PointPose", pivot);
         point->GetTransform().SetLocalPosition({0, 30, 0});
+        // Opaque as a scene may give them; the hand rests invisible all the same.
+        handImage->SetColor({1, 0.87f, 0.75f, 1});
+        tapIcon->SetColor({1, 1, 1, 0.8f});
         hand = h->AddComponent<TutorialHandBehaviour>();
         hand->SetParts({pivot, rotationPivot, center, tapIcon, handImage, down, point, handCanvas});
         topBubble = MakeBubble(rotationPivot, "TopBubble", &topLabel);
@@ -124,8 +127,6 @@ protected:
         resources->SetHand(hand);
         caption = MakeBubble(canvasObject, "Caption", nullptr);
         resources->SetText(caption);
-        // The hand rests invisible.
-        hand->Dispose();
     }
 
     void Step(int frames = 1) { world.Step(frames); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "TutorialFixture.h"
@@ -121,6 +122,111 @@ TEST_F(KindsTest, WorldDragFromTransformsFollowsThemBetweenCyclesAndSendsALostPo
     // The cycle ends after the press, the move and the release; the next one re-projects.
     StepSeconds(4.0);
     EXPECT_EQ(drag->UiPath()[1], engine::Vec3(0));
+}
+
+// Point: out to the pointing pose and back (0.3 + 0.4 s), then 0.4 s of rest. Release: shown in
+// the pressed pose at once, back to rest in 0.3 s, hidden, then 0.4 s. Each cycle begins on the
+// routine's next frame after the pause.
+TEST_F(KindsTest, PointAndReleaseRepeatTheirGestureWithAPauseBetween) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<Tavrin::Tutorial::Tutorials::Abstract::TutorialBase>()> play;
+        std::function<bool()> inGesture;
+        double gestureSeconds;
+    };
+    const engine::Vec3 rest = center->GetTransform().LocalPosition();
+    const Case cases[] = {
+        {"point", [] { return TutorialController::PlayPointToUiTargetTutorial(engine::Vec3(200, 200, 0)); },
+         [&] { return center->GetTransform().LocalPosition() != rest; }, 0.7},
+        {"release", [] { return TutorialController::PlayUiReleaseInputTutorial(engine::Vec3(200, 200, 0)); },
+         [&] { return HandAlpha() > 0; }, 0.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double start = Now();
+        auto tutorial = c.play();
+        std::vector<double> begins;
+        bool was = false;
+        while (Now() - start < 3.5) {
+            Step();
+            const bool now = c.inGesture();
+            if (now && !was) begins.push_back(Now() - start);
+            was = now;
+        }
+        ASSERT_GE(begins.size(), 3u);
+        const double period = c.gestureSeconds + 0.4;
+        EXPECT_NEAR(begins[0], 1.0 / 60, 0.02);
+        EXPECT_NEAR(begins[1] - begins[0], period, 0.05);
+        EXPECT_NEAR(begins[2] - begins[1], period, 0.05);
+        tutorial->Stop();
+        EXPECT_FLOAT_EQ(HandAlpha(), 0.0f);
+        Step(60);
+        EXPECT_FALSE(c.inGesture());
+    }
+}
+
+// A gesture with nothing to show it with says so once and never starts its loop, so frames go
+// on; it ends when its owner stops it.
+TEST_F(KindsTest, WithoutAHandOrAPathAGestureWarnsOnceAndFramesGoOn) {
+    using Maker = std::function<std::shared_ptr<Tavrin::Tutorial::Tutorials::Abstract::TutorialBase>()>;
+    struct Case {
+        const char* name;
+        bool withHand;
+        Maker make;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"screen drag without a hand", false, [] { return TutorialController::PlayUiDragTutorial({{0, 0, 0}, {100, 0, 0}}); }, "DragRoutine"},
+        {"screen drag on an empty path", true, [] { return TutorialController::PlayUiDragTutorial({}); }, "DragRoutine"},
+        {"world drag without a hand", false,
+         [] { return TutorialController::PlayWorldDragTutorial(std::vector<engine::Vec3>{{0, 0, 5}, {1, 0, 5}}); },
+         "DragRoutine"},
+        {"world drag on an empty path", true,
+         [] { return TutorialController::PlayWorldDragTutorial(std::vector<engine::Vec3>{}); }, "DragRoutine"},
+        {"tap without a hand", false, [] { return TutorialController::PlayUiTapTutorial(engine::Vec3(0)); }, "TapRoutine"},
+        {"point without a hand", false,
+         [] { return TutorialController::PlayPointToUiTargetTutorial(engine::Vec3(0, 0, 5)); }, "PointRoutine"},
+        {"release without a hand", false,
+         [] { return TutorialController::PlayUiReleaseInputTutorial(engine::Vec3(0)); }, "ReleaseRoutine"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resources->SetHand(c.withHand ? hand : nullptr);
+        engine::ScopedLogCapture log;
+        auto tutorial = c.make();
+        Step(30);
+        EXPECT_EQ(log->Count(engine::LogLevel::Warning), 1);
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "no gesture is shown"));
+        EXPECT_FALSE(KestrumCoroutine::CoroutineController::IsCoroutineRunning(c.key));
+        EXPECT_FLOAT_EQ(HandAlpha(), 0.0f);
+        tutorial->Stop();
+        TutorialController::Reset();
+    }
+}
+
+// A tutorial the controller ignored owns neither the hand nor the gesture running under its key.
+TEST_F(KindsTest, StoppingATutorialThatNeverPlayedLeavesThePlayingOneAlone) {
+    auto playing = TutorialController::PlayUiDragTutorial({{100, 100, 0}, {500, 100, 0}});
+    TutorialUtils::SetHandText(playing, "Drag to Move", TextPosition::Top);
+    StepSeconds(1.2);
+    auto ignored = TutorialController::PlayUiDragTutorial({{300, 300, 0}, {600, 300, 0}});
+    ASSERT_FALSE(ignored->IsPlaying());
+    int stops = 0, stoppedEvents = 0;
+    TutorialUtils::OnStop(ignored, [&] { ++stops; });
+    auto token = ignored->Stopped().Subscribe([&] { ++stoppedEvents; });
+    ignored->Stop();
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(stoppedEvents, 1);
+    EXPECT_TRUE(KestrumCoroutine::CoroutineController::IsCoroutineRunning("DragRoutine"));
+    EXPECT_EQ(TutorialController::ActiveTutorial(), playing.get());
+    EXPECT_TRUE(topBubble->IsShown());
+    EXPECT_FLOAT_EQ(HandAlpha(), 1.0f);
+    StepSeconds(0.5);
+    // Still travelling the playing tutorial's path: 0.8 s past the press, at 200 pixels a second.
+    EXPECT_NEAR(HandPosition().x, 100 + 200 * 0.8, 10);
+    playing->Stop();
+    EXPECT_FALSE(KestrumCoroutine::CoroutineController::IsCoroutineRunning("DragRoutine"));
+    EXPECT_FALSE(topBubble->IsShown());
 }
 
 TEST_F(KindsTest, ARecordWhoseHandIsGoneDoesNotBlockLaterTutorials) {

@@ -1,7 +1,0 @@
-#include "game/runner/EndGameTrigger.h"
-
-#include "engine/physics/Collider.h"
-
-void EndGameTrigger::OnVolumeEntered(engine::Collider& other) {
-    if (other.CompareTag("Player")) EndGameStarted.Raise();
-}

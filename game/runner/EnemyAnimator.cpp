@@ -1,5 +1,0 @@
-#include "game/runner/EnemyAnimator.h"
-
-void EnemyAnimator::InvokeMoveAnimation(bool isMoving) {
-    if (engine::Animator* a = _animator.Get()) a->SetBool("Move", isMoving);
-}

@@ -1,7 +1,0 @@
-#include "game/runner/ParticleColorsSO.h"
-
-const ParticleConfig* ParticleColorsSO::GetParticleConfig(std::string_view name) const {
-    for (const ParticleConfig& c : _particleConfigs)
-        if (c.ParticleName() == name) return &c;
-    return nullptr;
-}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Makes the character's controller nameable from scene data.
+// Safe to call more than once.
+void RegisterCharacterTypes();

@@ -1,3 +1,0 @@
-# The character runs with the real creature queue, feature values and physics triggers; scene
-# data needs the engine's component types.
-target_link_libraries(${name} PRIVATE game_runner engine_types)

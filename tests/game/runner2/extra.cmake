@@ -1,2 +1,0 @@
-# Coins and triggers are loaded from scene data, which needs the engine's component types.
-target_link_libraries(${name} PRIVATE game_runner engine_types)
