@@ -37,6 +37,19 @@ OrderedJson& OnlyComponent(OrderedJson& doc, const std::string& type) {
     EXPECT_EQ(found.size(), 1u) << type;
     return *found.at(0);
 }
+// Takes every component of the type out of its object.
+void RemoveComponents(OrderedJson& node, const std::string& type) {
+    if (node.is_object()) {
+        if (auto c = node.find("components"); c != node.end() && c->is_array()) {
+            auto& list = *c;
+            for (std::size_t i = list.size(); i-- > 0;)
+                if (list[i].is_object() && list[i].value("type", "") == type) list.erase(i);
+        }
+        for (auto& [key, child] : node.items()) RemoveComponents(child, type);
+    } else if (node.is_array()) {
+        for (auto& child : node) RemoveComponents(child, type);
+    }
+}
 // Every storable dictionary (a node holding m_keys) in the tree.
 void CollectTables(OrderedJson& node, std::vector<OrderedJson*>& out) {
     if (node.is_object()) {
@@ -129,7 +142,7 @@ TEST_F(HostileSceneData, LevelCreatureCountIsBounded) {
 }
 
 // A seeded run of mutated boot scenes through the loader and the first frames: the counts of the
-// pools and the tables' arrays. A scene either loads and builds what it says, within the bounds,
+// pools, the tables' arrays and the tutorial's references. A scene either loads and builds what it says, within the bounds,
 // or is refused with a message naming the field; nothing hangs or aborts (the sanitizers watch).
 TEST_F(HostileSceneData, MutatedBootSceneCountsAndTablesLoadCleanlyOrAreRefused) {
     const OrderedJson shipped = Boot();
@@ -138,15 +151,30 @@ TEST_F(HostileSceneData, MutatedBootSceneCountsAndTablesLoadCleanlyOrAreRefused)
     const std::vector<OrderedJson> counts = {INT_MIN, -1, 0, 1, 3, 9, 10000, 10001, INT_MAX, 2147483648LL,
                                              1e12, 2.5, "4", nullptr, true, OrderedJson::array()};
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
-    int runs = 0, loaded = 0, stepped = 0;
+    int runs = 0, loaded = 0, stepped = 0, tutorials = 0;
     for (; runs < 200 && std::chrono::steady_clock::now() < deadline; ++runs) {
         OrderedJson doc = shipped;
         auto& pools = OnlyComponent(doc, "ObjectPool")["fields"]["pools"];
         std::vector<OrderedJson*> tables;
         CollectTables(doc, tables);
         const int edits = 1 + static_cast<int>(pick(3));
+        bool tutorial = false;
         for (int e = 0; e < edits; ++e) {
-            if (pick(3) != 0) {
+            if (pick(4) == 0) {
+                // The tutorial's references: its hand, the resources that hold it, the drag path.
+                tutorial = true;
+                std::vector<OrderedJson*> resources, steps;
+                CollectComponents(doc, "TutorialResources", resources);
+                CollectComponents(doc, "MoveWithJoystickStep", steps);
+                switch (resources.empty() ? 3 : pick(4)) {
+                    case 0: (*resources[0])["fields"].erase("_hand"); break;
+                    case 1: (*resources[0])["fields"]["_hand"] = nullptr; break;
+                    case 2: RemoveComponents(doc, "TutorialResources"); break;
+                    default:
+                        for (OrderedJson* step : steps) (*step)["fields"]["_handPathTransforms"] = OrderedJson::array();
+                        break;
+                }
+            } else if (pick(3) != 0) {
                 pools[pick(pools.size())]["size"] = counts[pick(counts.size())];
             } else {
                 OrderedJson& table = *tables[pick(tables.size())];
@@ -183,10 +211,17 @@ TEST_F(HostileSceneData, MutatedBootSceneCountsAndTablesLoadCleanlyOrAreRefused)
             const long long size = p["size"].get<long long>();
             EXPECT_GE(pool->QueueSize(tag), static_cast<std::size_t>(size > 0 ? size : 0)) << tag;
         }
+        // With a tutorial change, on past the level start, where the drag tutorial begins: every
+        // frame must end.
+        if (tutorial) {
+            ++tutorials;
+            for (int f = 0; f < 60; ++f) w.Step();
+        }
     }
     RecordProperty("runs", runs);
     RecordProperty("loaded", loaded);
     RecordProperty("stepped", stepped);
+    RecordProperty("tutorials", tutorials);
     EXPECT_GT(runs, 5);
     EXPECT_GT(loaded, 0);
 }
