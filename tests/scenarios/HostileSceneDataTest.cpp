@@ -155,8 +155,6 @@ TEST_F(HostileSceneData, MutatedBootSceneCountsAndTablesLoadCleanlyOrAreRefused)
     for (; runs < 200 && std::chrono::steady_clock::now() < deadline; ++runs) {
         OrderedJson doc = shipped;
         auto& pools = OnlyComponent(doc, "ObjectPool")["fields"]["pools"];
-        std::vector<OrderedJson*> tables;
-        CollectTables(doc, tables);
         const int edits = 1 + static_cast<int>(pick(3));
         bool tutorial = false;
         for (int e = 0; e < edits; ++e) {
@@ -177,6 +175,9 @@ TEST_F(HostileSceneData, MutatedBootSceneCountsAndTablesLoadCleanlyOrAreRefused)
             } else if (pick(3) != 0) {
                 pools[pick(pools.size())]["size"] = counts[pick(counts.size())];
             } else {
+                // Found afresh: an earlier edit may have moved the nested tables.
+                std::vector<OrderedJson*> tables;
+                CollectTables(doc, tables);
                 OrderedJson& table = *tables[pick(tables.size())];
                 OrderedJson& arr = table[pick(2) == 0 ? "m_keys" : "m_values"];
                 if (arr.is_array() && !arr.empty() && pick(2) == 0) arr.erase(arr.size() - 1);
