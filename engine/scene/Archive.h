@@ -185,6 +185,9 @@ public:
     // "file: /json/path: message", or empty.
     const std::string& Error() const { return _error; }
     const std::string& Path() const { return _path; }
+    // The type of the component whose fields are being read ("" outside one), so that a check
+    // deep inside a record can name its owner.
+    const std::string& ReadingComponent() const { return _component ? *_component : kNoComponent; }
 
     // --- driving (loaders, registries) ---
     // Reads the value at `j` into `value`; `path` is the JSON pointer of `j` for messages.
@@ -323,6 +326,8 @@ private:
     bool _cloneFromLive = false;
     CloneRefs* _cloneRefs = nullptr;
     std::vector<CloneFrame> _cloneFrames;
+    const std::string* _component = nullptr;
+    static inline const std::string kNoComponent;
 };
 
 // --- templates -------------------------------------------------------------------------------
@@ -393,7 +398,10 @@ void Archive::ReadRecord(const OrderedJson& j, T& rec) {
     if (!j.is_object()) return Fail(fmt::format("expected an object, found {}", KindName(j)));
     _frames.push_back(Frame{&j, nullptr, {}});
     const OrderedJson* savedNode = std::exchange(_node, &j);
+    const std::string* savedComponent = _component;
+    if constexpr (std::is_base_of_v<Component, T>) _component = &FullTypeName<T>();
     ArchiveAccess::Fields(rec, *this);
+    _component = savedComponent;
     _node = savedNode;
     Frame f = std::move(_frames.back());
     _frames.pop_back();

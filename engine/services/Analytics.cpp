@@ -49,7 +49,9 @@ void Analytics::Report(const char* name, std::optional<int> level) {
             _warned = true;
         }
     }
+    if (_recorded.size() >= kHistory) _recorded.pop_front();
     _recorded.push_back(e);
+    ++_reported;
     EventReported.Raise(e);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,12 +14,14 @@
 namespace engine {
 
 // The game's analytics: four events, appended as JSON lines to analytics.jsonl in the user's
-// data folder (set by the app; no file until then), kept in memory for tests, and raised on
-// EventReported for tracing. Nothing goes over the network. A file that cannot be written is
-// reported once and the events are still recorded and raised.
+// data folder (set by the app; no file until then), raised on EventReported for tracing, and the
+// latest of them kept in memory for tests. The file is the record: memory holds a bounded window,
+// so a long session does not grow. Nothing goes over the network. A file that cannot be written
+// is reported once and the events are still recorded and raised.
 class Analytics final : public WorldSystem {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";
+    static constexpr std::size_t kHistory = 256;
     using TimeSource = std::function<double()>;
 
     explicit Analytics(World& world);
@@ -37,8 +40,14 @@ public:
     // Seconds since the Unix epoch by default; tests fix it.
     void SetTimeSource(TimeSource source);
 
-    const std::vector<AnalyticsEvent>& Recorded() const { return _recorded; }
-    void ClearRecorded() { _recorded.clear(); }
+    // The latest events, oldest first, at most kHistory.
+    const std::deque<AnalyticsEvent>& Recorded() const { return _recorded; }
+    // Every event reported since the start (or the last ClearRecorded).
+    std::size_t ReportedCount() const { return _reported; }
+    void ClearRecorded() {
+        _recorded.clear();
+        _reported = 0;
+    }
 
     Event<const AnalyticsEvent&> EventReported;
 
@@ -53,7 +62,8 @@ private:
     std::ofstream _out;
     bool _warned = false;
     TimeSource _now;
-    std::vector<AnalyticsEvent> _recorded;
+    std::deque<AnalyticsEvent> _recorded;
+    std::size_t _reported = 0;
 };
 
 }  // namespace engine

@@ -42,7 +42,11 @@ void CoroutineController::StartCoroutineUnchecked(std::string key, engine::Routi
     Log.Debug("Coroutine will be started. Key: " + key);
     auto handle = std::make_shared<KrumCoroutine>(key, std::move(routine), std::move(callback));
     handle->Finished.Add(&CoroutineController::OnCoroutineFinished);
-    handle->Start();
+    // Without a host nothing would ever end the routine and release its key.
+    if (!handle->Start()) {
+        Log.Warning("Coroutine can NOT be started, there is no live host! Key: " + key);
+        return;
+    }
     Coroutines[key] = handle;
     CoroutineStarted.Raise(*handle);
 }

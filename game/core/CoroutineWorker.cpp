@@ -23,7 +23,14 @@ void CoroutineWorker::OnCreate() {
     CoroutineController::CoroutineFinished.Add(&CoroutineWorker::OnCoroutineFinished, this);
 }
 
-void CoroutineWorker::OnCoroutineStarted(KrumCoroutine& handle) { ActiveCoroutines.push_back(handle.Key.value_or("")); }
+void CoroutineWorker::OnCoroutineStarted(KrumCoroutine& handle) {
+    // An unchecked start may take a key that is still listed: the registry then holds the key
+    // once, and so does this list (at its newest place).
+    const std::string key = handle.Key.value_or("");
+    if (auto it = std::find(ActiveCoroutines.begin(), ActiveCoroutines.end(), key); it != ActiveCoroutines.end())
+        ActiveCoroutines.erase(it);
+    ActiveCoroutines.push_back(key);
+}
 
 void CoroutineWorker::OnCoroutineFinished(KrumCoroutine& handle, bool /*stopped*/) {
     auto it = std::find(ActiveCoroutines.begin(), ActiveCoroutines.end(), handle.Key.value_or(""));

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/KeyNotFoundError.h"
+
 namespace KestrumUtils {
 
 // A hash map that enumerates its pairs in the order their keys were first added; replacing a
@@ -38,7 +40,7 @@ public:
     }
     V& At(const K& key) {
         auto it = _index.find(key);
-        if (it == _index.end()) throw std::out_of_range("The given key was not present in the dictionary.");
+        if (it == _index.end()) throw KeyNotFoundError::For(key);
         return _items[it->second].second;
     }
     const V& At(const K& key) const { return const_cast<InsertionOrderedMap*>(this)->At(key); }

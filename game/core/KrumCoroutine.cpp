@@ -14,9 +14,16 @@ KrumCoroutine::KrumCoroutine(std::string key, engine::Routine routine, std::func
 KrumCoroutine::KrumCoroutine(engine::Routine routine, std::function<void(bool)> callback)
     : Callback(std::move(callback)), _iEnumerator(std::move(routine)) {}
 
-void KrumCoroutine::Start() {
+bool KrumCoroutine::Start() {
+    CoroutineWorker* host = CoroutineWorker::Instance();
+    if (!host) return false;
     _running = true;
-    if (CoroutineWorker* host = CoroutineWorker::Instance()) host->StartRoutine(CallWrapper(shared_from_this()));
+    const engine::RoutineHandle wrapper = host->StartRoutine(CallWrapper(shared_from_this()));
+    if (!host->IsRunning(wrapper)) {
+        _running = false;
+        return false;
+    }
+    return true;
 }
 
 namespace {
@@ -57,7 +64,18 @@ engine::Routine KrumCoroutine::CallWrapper(std::shared_ptr<KrumCoroutine> self) 
         }
     }
     guard.finished = true;
-    if (self->Callback) self->Callback(self->_stopped);
+    // The key is released by Finished below, whatever the caller's callback does.
+    if (self->Callback) {
+        try {
+            self->Callback(self->_stopped);
+        } catch (const std::exception& e) {
+            engine::Log::Exception(fmt::format("Completion callback of keyed routine '{}' threw: {}",
+                                               self->Key.value_or(""), e.what()));
+        } catch (...) {
+            engine::Log::Exception(
+                fmt::format("Completion callback of keyed routine '{}' threw", self->Key.value_or("")));
+        }
+    }
     self->Finished.Raise(*self, self->_stopped);
 }
 

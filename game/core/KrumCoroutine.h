@@ -26,7 +26,8 @@ public:
     bool Stopped() const { return _stopped; }
 
     // Starts the wrapper on the shared host; nothing of the routine runs before the next frame.
-    void Start();
+    // False when there is no live host to run it.
+    bool Start();
     void Stop() {
         _stopped = true;
         _running = false;

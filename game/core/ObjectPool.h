@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Resources.h"
@@ -29,14 +31,26 @@ public:
             ar.Field("template", templateObject);
             ar.Field("size", size);
             ar.Field("templatePath", templatePath);
+            // Every copy is made before the first frame: a huge size would take all the memory.
+            if (ar.Reading() && size > kMaxSize)
+                ar.Fail(fmt::format("size: at most {0} copies per pool, got {1}", kMaxSize, size));
         }
     };
+
+    // Far above what any scene needs; they bound the copies made at start.
+    static constexpr int kMaxSize = 10000;
+    static constexpr long long kMaxTotalSize = 50000;
 
     std::vector<Pool> pools;
 
     template <class Archive>
     void Fields(Archive& ar) {
         ar.Field("pools", pools);
+        if (!ar.Reading() || ar.Failed()) return;
+        long long total = 0;
+        for (const Pool& pool : pools) total += pool.size > 0 ? pool.size : 0;
+        if (total > kMaxTotalSize)
+            ar.Fail(fmt::format("pools: at most {0} copies in all, got {1}", kMaxTotalSize, total));
     }
 
     void OnFirstFrame() override;

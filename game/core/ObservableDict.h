@@ -2,12 +2,15 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
+#include <utility>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "game/core/IObservableModel.h"
 #include "game/core/InsertionOrderedMap.h"
+#include "game/core/NotImplementedError.h"
 
 namespace KestrumUtils {
 
@@ -32,9 +35,17 @@ public:
     }
 
     const V& operator[](const K& key) const { return _dict.At(key); }
-    // Sets the value; the old one stays hooked and the new one is not hooked.
+    // Sets the value: a replaced value is unhooked and the new one hooked, so a model that has
+    // left the dictionary can never reach it again.
     void SetItem(const K& key, V value) {
-        _dict.Set(key, std::move(value));
+        if (V* slot = _dict.Find(key)) {
+            Unhook(*slot);
+            *slot = std::move(value);
+            Hook(*slot);
+        } else {
+            _dict.Add(key, std::move(value));
+            Hook(*_dict.Find(key));
+        }
         RaiseChangedEvent();
     }
     std::vector<K> Keys() const { return _dict.Keys(); }
@@ -47,11 +58,13 @@ public:
         const V* v = _dict.Find(key);
         return v && *v == value;
     }
+    bool Contains(const std::pair<K, V>& pair) const { return Contains(pair.first, pair.second); }
     void Add(const K& key, V value) {
         _dict.Add(key, value);  // throws on a present key, before anything is raised
         RaiseChangedEvent();
         Hook(value);
     }
+    void Add(const std::pair<K, V>& pair) { Add(pair.first, pair.second); }
     bool Remove(const K& key) {
         const V* v = _dict.Find(key);
         if (!v) return false;
@@ -60,6 +73,9 @@ public:
         RaiseChangedEvent();
         return true;
     }
+    // Not supported by this dictionary.
+    bool Remove(const std::pair<K, V>& /*pair*/) { throw NotImplementedError(); }
+    void CopyTo(std::span<std::pair<K, V>> /*array*/, std::size_t /*arrayIndex*/) const { throw NotImplementedError(); }
     void Clear() {
         for (const auto& [k, v] : _dict) Unhook(v);
         _dict.Clear();
@@ -79,9 +95,12 @@ public:
     }
     void OnAfterLoad() {
         if (_keys && _values) {
+            // The loaded values replace the held ones, hooks included; nothing is raised.
+            for (const auto& [k, v] : _dict) Unhook(v);
             _dict.Clear();
             for (std::size_t i = 0; i < _keys->size(); ++i)
                 _dict.Set((*_keys)[i], i < _values->size() ? (*_values)[i] : V{});
+            for (const auto& [k, v] : _dict) Hook(v);
         }
         _keys.reset();
         _values.reset();

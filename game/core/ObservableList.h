@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -33,9 +34,13 @@ public:
     std::size_t Count() const { return _list.size(); }
     bool IsReadOnly() const { return false; }
     const T& operator[](std::size_t i) const { return _list.at(i); }
-    // Replaces the item; the old one stays hooked and the new one is not hooked.
+    // Replaces the item: the old one is unhooked and the new one hooked, so a model that has
+    // left the list can never reach it again.
     void SetAt(std::size_t i, T item) {
-        _list.at(i) = std::move(item);
+        T& slot = _list.at(i);
+        Unhook(slot);
+        slot = std::move(item);
+        Hook(slot);
         RaiseChangedEvent();
     }
     void Add(T item) {
@@ -46,15 +51,15 @@ public:
     bool Remove(const T& item) {
         auto it = std::find(_list.begin(), _list.end(), item);
         if (it == _list.end()) return false;
-        T removed = *it;
+        // Unhooked before the raise: a listener that throws must not leave it hooked.
+        Unhook(*it);
         _list.erase(it);
         RaiseChangedEvent();
-        Unhook(removed);
         return true;
     }
-    // The removed item stays hooked.
     void RemoveAt(std::size_t i) {
         if (i >= _list.size()) throw std::out_of_range("Index was out of range.");
+        Unhook(_list[i]);
         _list.erase(_list.begin() + static_cast<std::ptrdiff_t>(i));
         RaiseChangedEvent();
     }
@@ -66,6 +71,13 @@ public:
         RaiseChangedEvent();
     }
     bool Contains(const T& item) const { return std::find(_list.begin(), _list.end(), item) != _list.end(); }
+    // Copies the items into the array from the start index on; the array must have room for all.
+    void CopyTo(std::span<T> array, std::size_t arrayIndex) const {
+        if (arrayIndex > array.size()) throw std::out_of_range("Index was out of range.");
+        if (array.size() - arrayIndex < _list.size())
+            throw std::invalid_argument("Destination array was not long enough.");
+        std::copy(_list.begin(), _list.end(), array.begin() + static_cast<std::ptrdiff_t>(arrayIndex));
+    }
     const std::vector<T>& Items() const { return _list; }
     auto begin() const { return _list.begin(); }
     auto end() const { return _list.end(); }

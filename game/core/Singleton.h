@@ -35,6 +35,14 @@ public:
         return _instance.Get();
     }
 
+    // The registered instance, or null: never looks through the world and never makes one, so
+    // it costs nothing on hot paths. Types whose creation hook skips the base check are
+    // registered only once instance() has found them.
+    static T* Existing() {
+        T* found = _instance.Get();
+        return found && !found->IsDestroying() ? found : nullptr;
+    }
+
     // Registers the first instance; a second one destroys its object and throws, which leaves the
     // subclass's creation hook at once (the engine logs it and goes on).
     void OnCreate() override {

@@ -65,7 +65,7 @@ void BaseMonlingBehavior::CompleteAnimationCycle() {
 
 float BaseMonlingBehavior::GetAttackDamage() const {
     if (!Features(GetWorld())) return 0;
-    const UpgradeController* upgrades = GetWorld().FindFirst<UpgradeController>();
+    const UpgradeController* upgrades = UpgradeController::Existing();
     return upgrades ? upgrades->GetSpesificLevelCoef(EFeature::VimbleUpgrade, _monlingLevel) : 0.0f;
 }
 

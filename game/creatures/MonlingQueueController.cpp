@@ -54,10 +54,9 @@ void MonlingQueueController::OnDisabled() {
 
 // --- spawning ---------------------------------------------------------------------------------
 
-ObjectPool* MonlingQueueController::ExistingPool() const {
-    ObjectPool* pool = GetWorld().FindFirst<ObjectPool>();
-    return pool && !pool->IsDestroying() ? pool : nullptr;
-}
+// Both through the scene-wide registration: a look through the world per spawn made long queues
+// quadratic.
+ObjectPool* MonlingQueueController::ExistingPool() const { return ObjectPool::Existing(); }
 
 engine::Object& MonlingQueueController::ParentObject() {
     if (engine::Object* parent = _parentTransform.Get()) return *parent;
@@ -65,7 +64,7 @@ engine::Object& MonlingQueueController::ParentObject() {
 }
 
 int MonlingQueueController::CreatureUpgradeLevel() const {
-    const UpgradeController* upgrades = GetWorld().FindFirst<UpgradeController>();
+    const UpgradeController* upgrades = UpgradeController::Existing();
     return upgrades ? upgrades->GetUpgradeLevel(EFeature::VimbleUpgrade) : 0;
 }
 

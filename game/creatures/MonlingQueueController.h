@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include <fmt/format.h>
@@ -29,6 +30,8 @@ public:
     static constexpr float kMoveDuration = 0.25f;
     static constexpr float kPopInDuration = 0.3f;
     static constexpr float kSideShiftDuration = 0.3f;
+    // A line of creatures far longer than any screen shows; each place is spawned at start.
+    static constexpr int kMaxMonlingCountToShow = 100;
 
     void OnFirstFrame() override;
     void OnDisabled() override;
@@ -71,7 +74,7 @@ public:
     // list or a creature that is gone.
     Monling* MonlingAt(int index) const;
     int MonlingCountToShow() const { return _monlingCountToShow; }
-    void SetMonlingCountToShow(int count) { _monlingCountToShow = count < 2 ? 2 : count; }
+    void SetMonlingCountToShow(int count) { _monlingCountToShow = std::clamp(count, 2, kMaxMonlingCountToShow); }
     void SetParentTransform(engine::Object* parent) { _parentTransform = parent; }
     // True from an attack until its cycle has ended with attack mode off.
     bool IsCycleRunning() const { return _cycleRunning; }
@@ -82,9 +85,10 @@ public:
     void Fields(Archive& ar) {
         ar.Field("_parentTransform", _parentTransform);
         ar.Field("_monlingCountToShow", _monlingCountToShow);
-        // The rotation reads the places count - 1 and count - 2.
-        if (ar.Reading() && _monlingCountToShow < 2)
-            ar.Fail(fmt::format("_monlingCountToShow: must be at least 2, got {0}", _monlingCountToShow));
+        // The rotation reads the places count - 1 and count - 2; every place is spawned at start.
+        if (ar.Reading() && (_monlingCountToShow < 2 || _monlingCountToShow > kMaxMonlingCountToShow))
+            ar.Fail(fmt::format("_monlingCountToShow: must be from 2 to {0}, got {1}", kMaxMonlingCountToShow,
+                                _monlingCountToShow));
     }
 
 private:

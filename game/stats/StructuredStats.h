@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -119,18 +120,37 @@ public:
         return MarkChanged();
     }
 
+    // The model or text forms of a change. They hide the base's typed Set, which can never serve
+    // this kind: its stat type is the model interface, which no value converts to.
+    // A model that is not the current one (nor equal to it) replaces it and marks the stat dirty.
+    bool Set(std::unique_ptr<M> model) {
+        if (!model || model.get() == _model.get()) return false;
+        if constexpr (std::equality_comparable<M>) {
+            if (*model == *_model) return false;
+        }
+        Adopt(std::move(model));
+        return MarkChanged();
+    }
+    bool Set(const std::string& text) { return SetValue(text); }
+
     void Reconstruct(const std::string& text) override {
-        _token.Reset();
-        _model = std::make_unique<M>();
+        auto model = std::make_unique<M>();
         if (!text.empty()) {
             auto j = nlohmann::json::parse(text, nullptr, false);
             if (!j.is_discarded()) {
                 try {
-                    j.get_to(*_model);
+                    j.get_to(*model);
                 } catch (const nlohmann::json::exception&) {
                 }
             }
         }
+        Adopt(std::move(model));
+    }
+
+private:
+    void Adopt(std::unique_ptr<M> model) {
+        _token.Reset();
+        _model = std::move(model);
         Current = nlohmann::json(*_model).dump();
         _token = _model->PropertyChanged().Subscribe([this] {
             Current = nlohmann::json(*_model).dump();
@@ -138,7 +158,6 @@ public:
         });
     }
 
-private:
     std::unique_ptr<M> _model;
     engine::Subscription _token;
 };

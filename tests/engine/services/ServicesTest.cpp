@@ -45,7 +45,7 @@ TEST_F(AnalyticsTest, TheFourEventsAreWrittenAsJsonLinesAndReadBack) {
                                                R"({"event":"level_started","level":7,"t":1004.5})",
                                                R"({"event":"level_completed","t":1006.0})"}));
     const auto read = engine::Analytics::ReadFile(analytics().FilePath());
-    EXPECT_EQ(read, analytics().Recorded());
+    EXPECT_EQ(read, std::vector<engine::AnalyticsEvent>(analytics().Recorded().begin(), analytics().Recorded().end()));
     ASSERT_EQ(read.size(), 4u);
     EXPECT_EQ(read[2].level, 7);
     EXPECT_FALSE(read[3].level.has_value());
@@ -81,6 +81,19 @@ TEST_F(AnalyticsTest, WithoutAWritableFolderEventsAreStillRecordedAndRaised) {
     analytics().LevelCompleted();
     EXPECT_EQ(capture->Count(engine::LogLevel::Warning), 1);
     EXPECT_EQ(analytics().Recorded().size(), 2u);
+}
+
+// The file is the record: memory keeps only the latest events, however long the session.
+TEST_F(AnalyticsTest, MemoryKeepsABoundedWindowWhileTheFileKeepsEverything) {
+    analytics().SetDataFolder(folder);
+    const int total = static_cast<int>(engine::Analytics::kHistory) * 3 + 5;
+    for (int level = 1; level <= total; ++level) analytics().LevelStarted(level);
+    const auto& recent = analytics().Recorded();
+    ASSERT_EQ(recent.size(), engine::Analytics::kHistory);
+    EXPECT_EQ(recent.front().level, total - static_cast<int>(engine::Analytics::kHistory) + 1);
+    EXPECT_EQ(recent.back().level, total);
+    EXPECT_EQ(analytics().ReportedCount(), static_cast<std::size_t>(total));
+    EXPECT_EQ(engine::Analytics::ReadFile(analytics().FilePath()).size(), static_cast<std::size_t>(total));
 }
 
 class Options : public engine::Component {

@@ -144,4 +144,50 @@ TEST_F(CoroutineControllerTest, StopOfUnknownKeyWarns) {
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Coroutine does NOT exist! Key: nope"));
 }
 
+// A key is released when its routine ends, whatever the caller's callback does.
+TEST_F(CoroutineControllerTest, ThrowingCallbackStillReleasesItsKey) {
+    engine::ScopedLogCapture log;
+    CoroutineController::StartKeyedCoroutine(Runner::Steps("a", 1), "k", false,
+                                             [](bool) { throw std::runtime_error("callback broke"); });
+    world.Step(3);
+    EXPECT_EQ(CoroutineController::Coroutines.count("k"), 0u);
+    EXPECT_TRUE(CoroutineWorker::Instance()->ActiveCoroutines.empty());
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Exception, "callback broke"));
+    CoroutineController::StartKeyedCoroutine(Runner::Steps("b", 1), "k");
+    world.Step(2);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"a0", "b0"}));
+}
+
+// Once the world has shut down no host can run a routine: the start is refused and leaves no key.
+TEST_F(CoroutineControllerTest, StartWithoutALiveHostIsRefusedAndRegistersNothing) {
+    CoroutineController::StartKeyedCoroutine(Runner::Steps("a", 9), "early");
+    world.Shutdown();
+    CoroutineController::Log.DebugLevel = KestrumLog::DebugLevels::Warning;
+    KestrumLog::KrumLog::IsDebugModeOn = true;
+    engine::ScopedLogCapture log;
+    bool called = false;
+    CoroutineController::StartKeyedCoroutine(Runner::Steps("b", 1), "late", false, [&](bool) { called = true; });
+    CoroutineController::DoAfterCondition([] { return true; }, [&] { called = true; }, "late too");
+    KestrumLog::KrumLog::IsDebugModeOn = false;
+    EXPECT_FALSE(CoroutineController::IsCoroutineRunning("late"));
+    EXPECT_EQ(CoroutineController::Coroutines.count("late"), 0u);
+    EXPECT_EQ(CoroutineController::Coroutines.count("late too"), 0u);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "no live host! Key: late"));
+    EXPECT_FALSE(called);
+}
+
+// Unchecked starts may reuse a key; the host's list of running keys still matches the registry.
+TEST_F(CoroutineControllerTest, ActiveKeysMatchTheRegistryAfterTwoUncheckedStartsUnderOneKey) {
+    CoroutineController::StartCoroutineUnchecked("u", Runner::Steps("a", 2));
+    CoroutineController::StartCoroutineUnchecked("u", Runner::Steps("b", 4));
+    EXPECT_EQ(CoroutineWorker::Instance()->ActiveCoroutines, std::vector<std::string>{"u"});
+    world.Step(3);  // the first one ends, no longer the key's holder
+    EXPECT_EQ(CoroutineWorker::Instance()->ActiveCoroutines, std::vector<std::string>{"u"});
+    EXPECT_TRUE(CoroutineController::IsCoroutineRunning("u"));
+    world.Step(4);
+    EXPECT_TRUE(CoroutineController::Coroutines.empty());
+    EXPECT_TRUE(CoroutineWorker::Instance()->ActiveCoroutines.empty());
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"a0", "b0", "a1", "b1", "b2", "b3"}));
+}
+
 }  // namespace

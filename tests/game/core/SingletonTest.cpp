@@ -34,6 +34,18 @@ TEST(Singleton, CreatesOnceNamedAfterTheType) {
     EXPECT_EQ(ns::Service::instance()->GetObject().Name(), "singleton_test.ns.Service");
 }
 
+// Hot paths ask for the registered instance: no world scan and nothing made when there is none.
+TEST(Singleton, ExistingIsTheRegisteredInstanceAndNeverMakesOne) {
+    engine::World world;
+    EXPECT_EQ(Controller::Existing(), nullptr);
+    EXPECT_EQ(world.ObjectCount(), 0u);
+    auto* placed = world.CreateObject("Placed")->AddComponent<Controller>();
+    EXPECT_EQ(Controller::Existing(), placed);
+    placed->GetObject().Destroy();
+    world.Step();
+    EXPECT_EQ(Controller::Existing(), nullptr);
+}
+
 TEST(Singleton, SecondInstanceRemovesItselfWithError) {
     engine::ScopedLogCapture log;
     engine::World world;
