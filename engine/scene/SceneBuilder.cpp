@@ -22,6 +22,27 @@ std::string Join(const std::string& path, std::string_view token) {
     return path + "/" + detail::EscapePointerToken(token);
 }
 std::string Join(const std::string& path, std::size_t index) { return path + "/" + std::to_string(index); }
+
+// Gives a planned node's new object its pose, activity and components, whether the node was read
+// from data or is a copy of a plan; `made` gets each component (null where the object refused it,
+// so references to it stay empty).
+template <class PlannedNode, class PlannedComponent>
+void PlaceNode(Object& o, PlannedNode& n, const Object* parent, std::vector<PlannedComponent>& components,
+               std::vector<Component*>& made) {
+    Transform& t = o.GetTransform();
+    t.SetLocalPosition(n.position);
+    t.SetLocalRotation(n.rotation);
+    t.SetLocalScale(n.scale);
+    // Inactive before the components go on, so their creation waits for the first activation.
+    if (!n.active) o.SetActive(false);
+    if (n.persistent && n.parent < 0 && !parent) o.SetPersistent(true);
+    for (std::size_t k = 0; k < components.size(); ++k) {
+        PlannedComponent& pc = components[k];
+        Component* c = o.AddComponentInstance(std::move(pc.instance), *pc.entry->type);
+        made[k] = c;
+        if (c && !pc.enabled) c->SetEnabled(false);
+    }
+}
 }  // namespace
 
 SceneBuilder::SceneBuilder(std::string file, const std::vector<detail::AnchorRef>* outside)
@@ -241,20 +262,8 @@ std::vector<Object*> SceneBuilder::MakeCopies(World& world, Object* parent, cons
         if (n.parent < 0) roots.push_back(o);
         o->SetTag(*n.tag);
         o->SetLayer(n.layer);
-        Transform& t = o->GetTransform();
-        t.SetLocalPosition(n.position);
-        t.SetLocalRotation(n.rotation);
-        t.SetLocalScale(n.scale);
-        // Inactive before the components go on, so their creation waits for the first activation.
-        if (!n.active) o->SetActive(false);
-        if (n.persistent && n.parent < 0 && !parent) o->SetPersistent(true);
         n.made.assign(n.components.size(), nullptr);
-        for (std::size_t k = 0; k < n.components.size(); ++k) {
-            PlannedComponent& pc = n.components[k];
-            Component* c = o->AddComponentInstance(std::move(pc.instance), *pc.entry->type);
-            n.made[k] = c;  // null if refused: references to it stay empty
-            if (c && !pc.enabled) c->SetEnabled(false);
-        }
+        PlaceNode(*o, n, parent, n.components, n.made);
     }
     if (pose && !roots.empty()) {
         roots.front()->GetTransform().SetPosition(pose->position);
@@ -396,19 +405,7 @@ std::vector<Object*> SceneBuilder::Build(World& world, Object* parent, const std
         if (n.parent < 0) roots.push_back(o);
         o->SetTag(n.tag);
         o->SetLayer(n.layer);
-        Transform& t = o->GetTransform();
-        t.SetLocalPosition(n.position);
-        t.SetLocalRotation(n.rotation);
-        t.SetLocalScale(n.scale);
-        // Inactive before the components go on, so their creation waits for the first activation.
-        if (!n.active) o->SetActive(false);
-        if (n.persistent && n.parent < 0 && !parent) o->SetPersistent(true);
-        for (std::size_t k = 0; k < n.components.size(); ++k) {
-            PlannedComponent& pc = n.components[k];
-            Component* c = o->AddComponentInstance(std::move(pc.instance), *pc.entry->type);
-            n.componentPtrs[k] = c;  // null if refused: references to it stay empty
-            if (c && !pc.enabled) c->SetEnabled(false);
-        }
+        PlaceNode(*o, n, parent, n.components, n.componentPtrs);
     }
     if (pose && !roots.empty()) {
         roots.front()->GetTransform().SetPosition(pose->position);
