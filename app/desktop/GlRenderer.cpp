@@ -11,6 +11,7 @@
 
 #include "app/desktop/PrimitiveMeshes.h"
 #include "engine/core/Log.h"
+#include "app/common/TmpTiming.h"
 
 namespace app {
 
@@ -241,12 +242,19 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init(const std::string& dataDir, const std::string& fontPath) {
+    FontAtlas font;
+    font.Load(fontPath);
+    return Init(dataDir, std::move(font));
+}
+
+bool GlRenderer::Init(const std::string& dataDir, FontAtlas font) {
     _dataDir = dataDir;
     const std::string plain = "#version 330 core\n#define CUT 0\n", cut = "#version 330 core\n#define CUT 1\n";
     if (!_meshProgram.Build("mesh", (plain + kMeshVsBody).c_str(), (plain + kMeshFsBody).c_str()) ||
         !_cutProgram.Build("cut mesh", (cut + kMeshVsBody).c_str(), (cut + kMeshFsBody).c_str()) || !_fxProgram.Build("effects", kFxVs, kFxFs) ||
         !_uiProgram.Build("overlay", kUiVs, kUiFs))
         return false;
+    TmpMark("shaders");
     for (int p = 0; p < 2; ++p) {
         const GlProgram& program = p == 0 ? _meshProgram : _cutProgram;
         _uViewProj[p] = program.Uniform("uViewProj");
@@ -312,12 +320,15 @@ bool GlRenderer::Init(const std::string& dataDir, const std::string& fontPath) {
     Attrib(3, 4, sizeof(UiVertex), offsetof(UiVertex, radius));
     glBindVertexArray(0);
 
+    TmpMark("meshes");
     const unsigned char white[4] = {255, 255, 255, 255};
     _whiteTexture = MakeTexture(1, 1, GL_RGBA8, GL_RGBA, white);
     // Without the font the game still draws; labels are simply missing (Load logged why).
-    if (_font.Load(fontPath))
+    _font = std::move(font);
+    if (_font.Loaded())
         _fontTexture = MakeTexture(_font.Width(), _font.Height(), GL_R8, GL_RED, _font.Bitmap().data());
 
+    TmpMark("font");
     _fx.reserve(4096);
     _ui.reserve(8192);
     _batches.reserve(64);
