@@ -11,7 +11,6 @@
 
 #include "app/desktop/PrimitiveMeshes.h"
 #include "engine/core/Log.h"
-#include "app/common/TmpTiming.h"
 
 namespace app {
 
@@ -254,7 +253,6 @@ bool GlRenderer::Init(const std::string& dataDir, FontAtlas font) {
         !_cutProgram.Build("cut mesh", (cut + kMeshVsBody).c_str(), (cut + kMeshFsBody).c_str()) || !_fxProgram.Build("effects", kFxVs, kFxFs) ||
         !_uiProgram.Build("overlay", kUiVs, kUiFs))
         return false;
-    TmpMark("shaders");
     for (int p = 0; p < 2; ++p) {
         const GlProgram& program = p == 0 ? _meshProgram : _cutProgram;
         _uViewProj[p] = program.Uniform("uViewProj");
@@ -320,7 +318,6 @@ bool GlRenderer::Init(const std::string& dataDir, FontAtlas font) {
     Attrib(3, 4, sizeof(UiVertex), offsetof(UiVertex, radius));
     glBindVertexArray(0);
 
-    TmpMark("meshes");
     const unsigned char white[4] = {255, 255, 255, 255};
     _whiteTexture = MakeTexture(1, 1, GL_RGBA8, GL_RGBA, white);
     // Without the font the game still draws; labels are simply missing (Load logged why).
@@ -328,7 +325,6 @@ bool GlRenderer::Init(const std::string& dataDir, FontAtlas font) {
     if (_font.Loaded())
         _fontTexture = MakeTexture(_font.Width(), _font.Height(), GL_R8, GL_RED, _font.Bitmap().data());
 
-    TmpMark("font");
     _fx.reserve(4096);
     _ui.reserve(8192);
     _batches.reserve(64);
