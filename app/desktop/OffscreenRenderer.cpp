@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
-#include <stb_image_write.h>
 
+#include "app/desktop/PngWriter.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -57,8 +57,7 @@ const std::vector<std::uint8_t>& OffscreenRenderer::ReadPixels() {
 
 bool OffscreenRenderer::SavePng(const std::string& path) {
     ReadPixels();
-    if (_pixels.empty() ||
-        !stbi_write_png(path.c_str(), Width(), Height(), 4, _pixels.data(), Width() * 4)) {
+    if (_pixels.empty() || !WritePng(path, Width(), Height(), _pixels.data())) {
         engine::Log::Error(fmt::format("screenshot '{}' could not be written", path));
         return false;
     }
