@@ -27,6 +27,7 @@ namespace app {
 
 namespace {
 constexpr long kDefaultHeadlessFrames = 600;
+
 }  // namespace
 
 std::uint32_t LaunchSeed(const Options& options, bool windowed) {
