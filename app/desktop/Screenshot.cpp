@@ -1,6 +1,7 @@
 #include "app/desktop/Screenshot.h"
 
 #include <future>
+#include <optional>
 
 #include "app/common/FrameStats.h"
 #include "app/common/QuitGame.h"
