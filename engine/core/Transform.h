@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,8 @@ public:
     int ChildCount() const { return static_cast<int>(_children.size()); }
     Transform* Child(int index) const;
     const std::vector<Object*>& Children() const { return _children; }
+    // Room for `count` children, for a parent that takes objects during play (effects, queues).
+    void ReserveChildren(int count) { _children.reserve(static_cast<std::size_t>(std::max(count, 0))); }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
