@@ -24,7 +24,9 @@ void Object::SetLayer(int layer) {
         Log::Warning(fmt::format("Layer {} of '{}' is outside 0-31; kept {}", layer, _name, _layer));
         return;
     }
+    if (layer == _layer) return;
     _layer = layer;
+    if (_transform._watchers) _transform.ReportPose();
 }
 
 void Object::RefreshActiveInHierarchy() {
