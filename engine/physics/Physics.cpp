@@ -297,10 +297,14 @@ void Physics::Refresh(Proxy& p) {
     // Reported, but the same pose to the bit (set to what it was): nothing to rebuild.
     if (!p.changed && std::memcmp(&pose, &c->_pose, sizeof(WorldPose)) == 0) return;
     c->_pose = pose;
+    const bool settings = p.changed;
     p.changed = false;
+    const CollisionShape shape = c->BuildShape(pose);
+    // A sphere turning about its centre keeps its volume to the bit: no pair can change.
+    if (!settings && std::memcmp(&shape, &c->_shape, sizeof(CollisionShape)) == 0) return;
     MarkMoved(p);
     p.trigger = c->_isTrigger;
-    c->_shape = c->BuildShape(pose);
+    c->_shape = shape;
     const Bounds b = c->_shape.WorldBounds();
     const Vec3 lo = b.Min();
     const Vec3 hi = b.Max();
