@@ -97,6 +97,7 @@ private:
     bool _enabledNotified = false;  // OnEnabled has run without a matching OnDisabled
     bool _started = false;          // OnFirstFrame has run
     bool _dormant = false;          // waits for its first frame off the world's lists, till it can run
+    bool _objectActive = false;     // the object's ActiveInHierarchy, kept here for the frame loop
     bool _destroying = false;
     bool _destroyed = false;
 };

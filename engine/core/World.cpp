@@ -424,7 +424,7 @@ void World::DispatchList(std::vector<Component*>& list, std::uint32_t bit) {
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (!c->_started || c->_destroyed || !c->_enabled || !c->_object->ActiveInHierarchy()) continue;
+        if (!c->_started || c->_destroyed || !c->_enabled || !c->_objectActive) continue;
         try {
             if (bit == kHookFrame) c->OnFrame();
             else c->OnLateFrame();
