@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 
@@ -10,6 +11,7 @@ StderrLogSink& DefaultSink() {
     return sink;
 }
 LogSink* g_sink = nullptr;
+thread_local LogSink* t_sink = nullptr;
 }  // namespace
 
 std::string_view ToString(LogLevel level) {
@@ -50,6 +52,11 @@ LogSink* Log::SetSink(LogSink* sink) {
     return previous;
 }
 
-LogSink& Log::Sink() { return g_sink ? *g_sink : DefaultSink(); }
+LogSink* Log::SetThreadSink(LogSink* sink) { return std::exchange(t_sink, sink); }
+
+LogSink& Log::Sink() {
+    if (t_sink) return *t_sink;
+    return g_sink ? *g_sink : DefaultSink();
+}
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/scene/ComponentRegistry.h"
 
 #include <deque>
+#include <mutex>
+#include <shared_mutex>
 
 namespace engine {
 
@@ -10,13 +12,20 @@ std::deque<ComponentEntry>& Entries() {
     static std::deque<ComponentEntry> entries;
     return entries;
 }
+// Templates are read on loader threads too; registering (at start-up, again in tests) writes.
+std::shared_mutex& EntriesMutex() {
+    static std::shared_mutex mutex;
+    return mutex;
+}
 }  // namespace
 
 void ComponentRegistry::Add(ComponentEntry entry) {
+    std::unique_lock lock(EntriesMutex());
     for (auto& e : Entries())
         if (e.fullName == entry.fullName) {
-            if (e.type != entry.type)
-                Log::Warning(fmt::format("Two component types are both named {}; the later one is used", entry.fullName));
+            // The same type again changes nothing: leave the entry alone, readers may hold it.
+            if (e.type == entry.type) return;
+            Log::Warning(fmt::format("Two component types are both named {}; the later one is used", entry.fullName));
             e = std::move(entry);
             return;
         }
@@ -24,6 +33,7 @@ void ComponentRegistry::Add(ComponentEntry entry) {
 }
 
 const ComponentEntry* ComponentRegistry::Find(std::string_view name, std::string& error) {
+    std::shared_lock lock(EntriesMutex());
     for (const auto& e : Entries())
         if (e.fullName == name) return &e;
     const ComponentEntry* found = nullptr;
@@ -41,12 +51,14 @@ const ComponentEntry* ComponentRegistry::Find(std::string_view name, std::string
 }
 
 const ComponentEntry* ComponentRegistry::FindOf(const ComponentType& type) {
+    std::shared_lock lock(EntriesMutex());
     for (const auto& e : Entries())
         if (e.type == &type || e.fullName == type.fullName) return &e;
     return nullptr;
 }
 
 std::vector<std::string> ComponentRegistry::Names() {
+    std::shared_lock lock(EntriesMutex());
     std::vector<std::string> out;
     for (const auto& e : Entries()) out.push_back(e.fullName);
     return out;

@@ -2,6 +2,8 @@
 
 #include "monling/DataDir.h"
 
+#include "engine/scene/Resources.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -23,6 +25,8 @@ State& GetState() {
 const std::filesystem::path& DataFolder::Path() { return GetState().folder; }
 
 void DataFolder::Set(const std::filesystem::path& folder) {
+    // Templates being read look into the folder: let them finish before it changes.
+    Resources::StopLoading();
     GetState().folder = folder;
     ++GetState().generation;
 }
