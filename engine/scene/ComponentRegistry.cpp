@@ -3,6 +3,7 @@
 #include <deque>
 #include <mutex>
 #include <shared_mutex>
+#include <unordered_map>
 
 namespace engine {
 
@@ -17,6 +18,24 @@ std::shared_mutex& EntriesMutex() {
     static std::shared_mutex mutex;
     return mutex;
 }
+
+// Names to entries, so that a level's hundreds of components don't each scan every type.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+struct ShortName {
+    const ComponentEntry* entry = nullptr;
+    int count = 0;
+};
+struct Index {
+    std::unordered_map<std::string, const ComponentEntry*, NameHash, std::equal_to<>> full;
+    std::unordered_map<std::string, ShortName, NameHash, std::equal_to<>> shorts;
+};
+Index& NameIndex() {
+    static Index index;
+    return index;
+}
 }  // namespace
 
 void ComponentRegistry::Add(ComponentEntry entry) {
@@ -29,13 +48,18 @@ void ComponentRegistry::Add(ComponentEntry entry) {
             e = std::move(entry);
             return;
         }
-    Entries().push_back(std::move(entry));
+    const ComponentEntry& added = Entries().emplace_back(std::move(entry));
+    NameIndex().full.emplace(added.fullName, &added);
+    ShortName& bare = NameIndex().shorts[added.shortName];
+    bare.entry = &added;
+    ++bare.count;
 }
 
 const ComponentEntry* ComponentRegistry::Find(std::string_view name, std::string& error) {
     std::shared_lock lock(EntriesMutex());
-    for (const auto& e : Entries())
-        if (e.fullName == name) return &e;
+    const Index& index = NameIndex();
+    if (auto it = index.full.find(name); it != index.full.end()) return it->second;
+    if (auto it = index.shorts.find(name); it != index.shorts.end() && it->second.count == 1) return it->second.entry;
     const ComponentEntry* found = nullptr;
     std::string all;
     int count = 0;
