@@ -64,7 +64,8 @@ std::shared_ptr<const Template> Read(const std::string& name) {
     return t;
 }
 
-// A few threads that read queued templates, one job at a time, in the order they were asked for.
+// Threads that read queued templates in the order they were asked for, one job each at a time;
+// as many as there are jobs, up to a few (a level list reads all its levels at once).
 class Loader {
 public:
     ~Loader() { Stop(); }
@@ -104,7 +105,7 @@ public:
 private:
     static std::size_t ThreadCount() {
         const unsigned cores = std::thread::hardware_concurrency();
-        return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, 3);
+        return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, 6);
     }
 
     void Run() {
