@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -19,7 +20,6 @@ namespace {
 // A template read off the main thread, with what its reading logged.
 struct Job {
     std::string name;
-    bool started = false;
     bool done = false;
     bool dropped = false;
     std::shared_ptr<const Template> result;
@@ -73,8 +73,19 @@ public:
     void Start(const std::shared_ptr<Job>& job) {
         std::lock_guard lock(_mutex);
         _queue.push_back(job);
-        if (_threads.size() < ThreadCount() && _threads.size() < _queue.size() + _busy)
-            _threads.emplace_back([this] { Run(); });
+        if (_threads.size() < ThreadCount() && _threads.size() < _queue.size() + _busy) {
+            try {
+                _threads.emplace_back([this] { Run(); });
+            } catch (const std::system_error&) {
+                // No thread to be had: with none at all, the job is read when it is asked for.
+                if (_threads.empty()) {
+                    _queue.pop_back();
+                    job->dropped = true;
+                    job->done = true;
+                    return;
+                }
+            }
+        }
         _work.notify_one();
     }
 
@@ -116,7 +127,6 @@ private:
             if (_stopping) return;
             std::shared_ptr<Job> job = std::move(_queue.front());
             _queue.pop_front();
-            job->started = true;
             ++_busy;
             lock.unlock();
             MemoryLogSink sink;
@@ -126,6 +136,8 @@ private:
                 result = Read(job->name);
             } catch (const std::exception& e) {
                 Log::Exception(fmt::format("Resources: {}: reading failed: {}", job->name, e.what()));
+            } catch (...) {
+                Log::Exception(fmt::format("Resources: {}: reading failed", job->name));
             }
             Log::SetThreadSink(previous);
             lock.lock();
