@@ -241,6 +241,12 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init(const std::string& dataDir, const std::string& fontPath) {
+    FontAtlas font;
+    font.Load(fontPath);
+    return Init(dataDir, std::move(font));
+}
+
+bool GlRenderer::Init(const std::string& dataDir, FontAtlas font) {
     _dataDir = dataDir;
     const std::string plain = "#version 330 core\n#define CUT 0\n", cut = "#version 330 core\n#define CUT 1\n";
     if (!_meshProgram.Build("mesh", (plain + kMeshVsBody).c_str(), (plain + kMeshFsBody).c_str()) ||
@@ -315,7 +321,8 @@ bool GlRenderer::Init(const std::string& dataDir, const std::string& fontPath) {
     const unsigned char white[4] = {255, 255, 255, 255};
     _whiteTexture = MakeTexture(1, 1, GL_RGBA8, GL_RGBA, white);
     // Without the font the game still draws; labels are simply missing (Load logged why).
-    if (_font.Load(fontPath))
+    _font = std::move(font);
+    if (_font.Loaded())
         _fontTexture = MakeTexture(_font.Width(), _font.Height(), GL_R8, GL_RED, _font.Bitmap().data());
 
     _fx.reserve(4096);

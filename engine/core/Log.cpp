@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace engine {
@@ -11,6 +12,8 @@ StderrLogSink& DefaultSink() {
     return sink;
 }
 LogSink* g_sink = nullptr;
+// The window's start logs from two threads at once; a sink sees one line at a time.
+std::recursive_mutex g_sinkMutex;
 thread_local LogSink* t_sink = nullptr;
 }  // namespace
 
@@ -44,9 +47,15 @@ int MemoryLogSink::Count(LogLevel level) const {
     return n;
 }
 
-void Log::Write(LogLevel level, std::string_view text) { Sink().Write(level, text); }
+void Log::Write(LogLevel level, std::string_view text) {
+    // A thread's own sink is its alone.
+    if (t_sink) return t_sink->Write(level, text);
+    std::lock_guard lock(g_sinkMutex);
+    Sink().Write(level, text);
+}
 
 LogSink* Log::SetSink(LogSink* sink) {
+    std::lock_guard lock(g_sinkMutex);
     LogSink* previous = g_sink;
     g_sink = sink;
     return previous;
@@ -56,6 +65,7 @@ LogSink* Log::SetThreadSink(LogSink* sink) { return std::exchange(t_sink, sink);
 
 LogSink& Log::Sink() {
     if (t_sink) return *t_sink;
+    std::lock_guard lock(g_sinkMutex);
     return g_sink ? *g_sink : DefaultSink();
 }
 
