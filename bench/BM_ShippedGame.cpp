@@ -3,27 +3,33 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 #include <fmt/format.h>
 
 #include "bench/ShippedGame.h"
 #include "engine/scene/Instantiate.h"
 
-// Every heap allocation of the program is counted, so that a frame's figure is exact. (GCC takes
+// Every heap allocation of the main thread is counted, so that a frame's figure is exact (loader
+// threads reading templates meanwhile are not the frame's). (GCC takes
 // the malloc/free pairs below for a mismatch once they are inlined.)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
 std::atomic<std::uint64_t> g_allocations{0};
+const std::thread::id g_mainThread = std::this_thread::get_id();
+void Count() {
+    if (std::this_thread::get_id() == g_mainThread) g_allocations.fetch_add(1, std::memory_order_relaxed);
 }
+}  // namespace
 
 void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    Count();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
 void* operator new(std::size_t size, std::align_val_t align) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    Count();
     const auto a = static_cast<std::size_t>(align);
     if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
     throw std::bad_alloc();

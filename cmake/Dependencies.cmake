@@ -14,6 +14,9 @@ find_package(nlohmann_json 3.10 REQUIRED)
 add_library(deps::json INTERFACE IMPORTED)
 target_link_libraries(deps::json INTERFACE nlohmann_json::nlohmann_json)
 
+# Templates are read on loader threads.
+find_package(Threads REQUIRED)
+
 find_package(SQLite3 REQUIRED)
 add_library(deps::sqlite INTERFACE IMPORTED)
 target_link_libraries(deps::sqlite INTERFACE SQLite::SQLite3)

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 
@@ -13,6 +14,7 @@ StderrLogSink& DefaultSink() {
 LogSink* g_sink = nullptr;
 // The window's start logs from two threads at once; a sink sees one line at a time.
 std::recursive_mutex g_sinkMutex;
+thread_local LogSink* t_sink = nullptr;
 }  // namespace
 
 std::string_view ToString(LogLevel level) {
@@ -46,6 +48,8 @@ int MemoryLogSink::Count(LogLevel level) const {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
+    // A thread's own sink is its alone.
+    if (t_sink) return t_sink->Write(level, text);
     std::lock_guard lock(g_sinkMutex);
     Sink().Write(level, text);
 }
@@ -57,7 +61,10 @@ LogSink* Log::SetSink(LogSink* sink) {
     return previous;
 }
 
+LogSink* Log::SetThreadSink(LogSink* sink) { return std::exchange(t_sink, sink); }
+
 LogSink& Log::Sink() {
+    if (t_sink) return *t_sink;
     std::lock_guard lock(g_sinkMutex);
     return g_sink ? *g_sink : DefaultSink();
 }

@@ -51,6 +51,9 @@ public:
 
     // Null restores the stderr sink. Returns the sink that was installed before.
     static LogSink* SetSink(LogSink* sink);
+    // The calling thread's own sink, ahead of the shared one (null: none). Work off the main
+    // thread keeps its lines here and hands them back, so the log's order never depends on timing.
+    static LogSink* SetThreadSink(LogSink* sink);
     static LogSink& Sink();
 };
 

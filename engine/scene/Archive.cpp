@@ -6,18 +6,26 @@ namespace engine {
 
 namespace detail {
 
+void AppendPointerToken(std::string& pointer, std::string_view key) {
+    if (key.find_first_of("~/") == std::string_view::npos) {
+        pointer += key;
+        return;
+    }
+    for (char c : key) {
+        if (c == '~') {
+            pointer += "~0";
+        } else if (c == '/') {
+            pointer += "~1";
+        } else {
+            pointer += c;
+        }
+    }
+}
+
 std::string EscapePointerToken(std::string_view key) {
     std::string out;
     out.reserve(key.size());
-    for (char c : key) {
-        if (c == '~') {
-            out += "~0";
-        } else if (c == '/') {
-            out += "~1";
-        } else {
-            out += c;
-        }
-    }
+    AppendPointerToken(out, key);
     return out;
 }
 

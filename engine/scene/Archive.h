@@ -59,6 +59,8 @@ namespace detail {
 const RecordKind* FindRecordKind(std::type_index base, std::string_view name, std::string& error);
 const RecordKind* FindRecordKindOf(std::type_index base, std::type_index dynamic);
 std::string EscapePointerToken(std::string_view key);
+// Appends the escaped token to a JSON pointer being built.
+void AppendPointerToken(std::string& pointer, std::string_view key);
 // Shortest text that reads back as the same float.
 double ShortestDouble(float value);
 }  // namespace detail
@@ -256,7 +258,7 @@ private:
     public:
         PathScope(Archive& a, std::string_view token) : _a(a), _size(a._path.size()) {
             _a._path += '/';
-            _a._path += detail::EscapePointerToken(token);
+            detail::AppendPointerToken(_a._path, token);
         }
         PathScope(Archive& a, std::size_t index) : _a(a), _size(a._path.size()) {
             _a._path += '/';

@@ -1,5 +1,6 @@
 #include "engine/scene/Assets.h"
 
+#include <mutex>
 #include <set>
 #include <unordered_map>
 
@@ -27,6 +28,12 @@ Cache& GetCache() {
     }
     return cache;
 }
+// Templates read on loader threads check the assets they name: one reader at a time, held across
+// a whole load so that assets referring to each other see their own thread's loads only.
+std::recursive_mutex& AssetsMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
+}
 }  // namespace
 
 std::deque<Assets::TypeInfo>& Assets::Types() {
@@ -35,6 +42,7 @@ std::deque<Assets::TypeInfo>& Assets::Types() {
 }
 
 void Assets::AddType(TypeInfo info) {
+    std::lock_guard lock(AssetsMutex());
     for (auto& t : Types())
         if (t.type == info.type) {
             t = std::move(info);
@@ -44,12 +52,16 @@ void Assets::AddType(TypeInfo info) {
 }
 
 bool Assets::HasType(std::type_index type) {
+    std::lock_guard lock(AssetsMutex());
     for (const auto& t : Types())
         if (t.type == type) return true;
     return false;
 }
 
-void Assets::ClearCache() { GetCache().records.clear(); }
+void Assets::ClearCache() {
+    std::lock_guard lock(AssetsMutex());
+    GetCache().records.clear();
+}
 
 void Assets::Report(Outcome outcome, const std::string& error) {
     if (outcome == Outcome::Bad) {
@@ -61,6 +73,7 @@ void Assets::Report(Outcome outcome, const std::string& error) {
 
 std::shared_ptr<void> Assets::LoadErased(std::string_view name, std::type_index type, std::string& error,
                                          Outcome& outcome) {
+    std::lock_guard lock(AssetsMutex());
     const TypeInfo* info = nullptr;
     for (const auto& t : Types())
         if (t.type == type) info = &t;

@@ -2,6 +2,8 @@
 
 #include "monling/DataDir.h"
 
+#include "engine/scene/Resources.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -23,6 +25,8 @@ State& GetState() {
 const std::filesystem::path& DataFolder::Path() { return GetState().folder; }
 
 void DataFolder::Set(const std::filesystem::path& folder) {
+    // Templates being read look into the folder: let them finish before it changes.
+    Resources::StopLoading();
     GetState().folder = folder;
     ++GetState().generation;
 }
@@ -96,9 +100,20 @@ std::optional<std::string> DataFolder::ReadText(const std::filesystem::path& fil
         error = "can't be opened";
         return std::nullopt;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return std::move(ss).str();
+    // In one read of the size the folder gave, then whatever the file grew by since.
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (in) {
+        std::ostringstream rest;
+        rest << in.rdbuf();
+        text += std::move(rest).str();
+        if (text.size() > maxBytes) {
+            error = fmt::format("too large ({} bytes)", text.size());
+            return std::nullopt;
+        }
+    }
+    return text;
 }
 
 }  // namespace engine

@@ -8,12 +8,23 @@
 
 namespace engine {
 
+class World;
+
 // Templates by resource path, relative to <data>/Resources ("Levels/Level_1"; ".json" is added
 // when the path has no extension). Loaded once and cached until the data folder changes.
 class Resources {
 public:
     // Null with a warning when missing, with an error (file and JSON path) when the data is bad.
+    // A template being read by Preload is waited for; the lines its reading logged are logged now.
     static std::shared_ptr<const Template> Load(std::string_view path);
+    // Starts reading a template on a loader thread, so that a later Load finds it read. Nothing
+    // is logged until that Load: the log and the template are the same whenever the work ends.
+    // The world holds the work: reads it never took are dropped with it, and ones in flight are
+    // waited for.
+    static void Preload(World& world, std::string_view path);
+    // Drops the reads not started and waits for those in flight (the data folder changes, the
+    // world that asked goes).
+    static void StopLoading();
     // Empty when the path is safe and names an existing file; the reason otherwise.
     static std::string Check(std::string_view path);
     static void ClearCache();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "engine/core/World.h"
 
@@ -19,9 +20,23 @@ bool Known(const std::array<std::string_view, N>& keys, const std::string& key) 
 }
 
 std::string Join(const std::string& path, std::string_view token) {
-    return path + "/" + detail::EscapePointerToken(token);
+    std::string joined;
+    joined.reserve(path.size() + token.size() + 1);
+    joined += path;
+    joined += '/';
+    detail::AppendPointerToken(joined, token);
+    return joined;
 }
-std::string Join(const std::string& path, std::size_t index) { return path + "/" + std::to_string(index); }
+std::string Join(const std::string& path, std::size_t index) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+    std::string joined;
+    joined.reserve(path.size() + static_cast<std::size_t>(end - digits) + 1);
+    joined += path;
+    joined += '/';
+    joined.append(digits, end);
+    return joined;
+}
 
 // Gives a planned node's new object its pose, activity and components, whether the node was read
 // from data or is a copy of a plan; `made` gets each component (null where the object refused it,

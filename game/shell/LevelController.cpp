@@ -21,6 +21,11 @@ using Plugins::QorvStats::PlayerStats;
 void LevelController::OnCreate() {
     Singleton::OnCreate();  // a duplicate stops here and never listens
     _registered = true;
+    // Every level starts reading now, on loader threads, while the rest of the scene loads and
+    // starts. Bad entries say so when the list is checked.
+    for (const std::string& name : _levelList)
+        if (engine::Resources::Check(kLevelPathPrefix + name).empty())
+            engine::Resources::Preload(GetWorld(), kLevelPathPrefix + name);
 }
 
 void LevelController::OnEnabled() {
@@ -39,7 +44,8 @@ void LevelController::OnFirstFrame() {
     _levelListValid = ValidateLevelList();
     // A broken list keeps the loading screen up; there is nothing sound to show instead.
     if (!_levelListValid) return;
-    // Every level is read now, at start-up, so that asking for one later reads nothing.
+    // Every level is read by the end of start-up, so that asking for one later reads nothing and
+    // no later frame shares the machine with the reading.
     for (const std::string& name : _levelList) engine::Resources::Load(kLevelPathPrefix + name);
     int level = 1;
     engine::World::Guard(this, "reading the player level", [&] { level = PlayerData::Instance().PlayerLevel(); });

@@ -1,6 +1,7 @@
 #pragma once
 
-// Counts heap allocations while counting is on. Include this in exactly one file of a test
+// Counts heap allocations made by the thread that turned counting on (loader threads reading
+// templates meanwhile are not the frame's). Include this in exactly one file of a test
 // program: it replaces the global allocation functions. Every unaligned form is replaced so that
 // each allocation and its release go through the same pair (the sanitizer checks that they match).
 
@@ -9,11 +10,11 @@
 #include <new>
 
 namespace allocation_counter {
-inline std::atomic<bool> g_counting{false};
+inline thread_local bool g_counting = false;
 inline std::atomic<long> g_allocations{0};
 
 inline void* Allocate(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_counting) g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }

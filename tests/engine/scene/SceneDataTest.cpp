@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <thread>
+
 #include "SceneTestTypes.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Json.h"
@@ -400,3 +403,79 @@ TEST_F(SceneData, AssetsLoadByNameOnceAndCheckTheirType) {
 }
 
 }  // namespace
+
+// Records which thread wrote each line.
+class ThreadLog final : public engine::LogSink {
+public:
+    struct Line {
+        std::thread::id thread;
+        engine::LogLevel level;
+        std::string text;
+    };
+    void Write(engine::LogLevel level, std::string_view text) override {
+        std::lock_guard lock(_mutex);
+        _lines.push_back({std::this_thread::get_id(), level, std::string(text)});
+    }
+    std::vector<Line> Lines() {
+        std::lock_guard lock(_mutex);
+        return _lines;
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<Line> _lines;
+};
+
+// A template read on a loader thread is the one a read on the spot gives, taken whether the read
+// has ended or not; what its reading logs comes out on the main thread when it is taken, in the
+// order the templates are asked for.
+TEST_F(SceneData, PreloadedTemplatesAreTakenAsIfReadWhenAskedFor) {
+    data.Write("Resources/Levels/Linked.json", kLinkedTemplate);
+    data.Write("Resources/Levels/Bad.json", R"({"root": {"children": [{"components": [{"type": "Nope"}]}]}})");
+    data.Write("Resources/Levels/Worse.json", R"({"root": {"name": 3}})");
+    ThreadLog log;
+    engine::LogSink* previous = engine::Log::SetSink(&log);
+    for (const char* path : {"Levels/Linked", "Levels/Worse", "Levels/Bad"}) engine::Resources::Preload(world, path);
+
+    auto linked = engine::Resources::Load("Levels/Linked");  // most likely still being read
+    ASSERT_TRUE(linked);
+    EXPECT_EQ(engine::Resources::Load("Levels/Linked"), linked) << "cached once taken";
+    EXPECT_TRUE(log.Lines().empty()) << "nothing is logged before a bad template is asked for";
+    EXPECT_EQ(engine::Resources::Load("Levels/Bad"), nullptr);
+    EXPECT_EQ(engine::Resources::Load("Levels/Worse"), nullptr);
+    const auto lines = log.Lines();
+    engine::Log::SetSink(previous);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& line : lines) EXPECT_EQ(line.thread, std::this_thread::get_id()) << line.text;
+    EXPECT_EQ(lines[0].text, "Levels/Bad.json: /root/children/0/components/0/type: unknown component type 'Nope'");
+    EXPECT_EQ(lines[1].text, "Levels/Worse.json: /root/name: expected a string, found a number");
+
+    // The same as reading them now.
+    std::string error;
+    auto direct = engine::Template::FromText(kLinkedTemplate, "Levels/Linked.json", error);
+    ASSERT_TRUE(direct) << error;
+    EXPECT_EQ(linked->ToText(), direct->ToText());
+    Object* copy = engine::Instantiate(world, *linked);
+    ASSERT_TRUE(copy);
+    world.Step();
+    EXPECT_EQ(copy->GetComponent<Mover>()->target.Get(), copy->GetTransform().Children().at(0));
+}
+
+// Reads still going when their world goes, or when the data folder changes, are waited for or
+// dropped; asking afterwards reads the template from the folder of the moment.
+TEST_F(SceneData, PreloadsEndWithTheirWorldAndTheirDataFolder) {
+    for (int i = 0; i < 6; ++i) data.Write(fmt::format("Resources/Levels/L{}.json", i), kLinkedTemplate);
+    {
+        engine::World other;
+        for (int i = 0; i < 6; ++i) engine::Resources::Preload(other, fmt::format("Levels/L{}", i));
+    }
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(engine::Resources::Load(fmt::format("Levels/L{}", i))) << i;
+
+    engine::Resources::Preload(world, "Levels/Moved");
+    engine::Resources::Preload(world, "Levels/L0");
+    TempDataFolder next;
+    next.Write("Resources/Levels/L0.json", R"({"root": {"name": "Next"}})");
+    auto moved = engine::Resources::Load("Levels/L0");
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->Root().at("name"), "Next");
+}
