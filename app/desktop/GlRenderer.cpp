@@ -360,6 +360,7 @@ void GlRenderer::Render(const RenderList& list, int framebufferWidth, int frameb
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
         glDisable(GL_BLEND);
         UploadMeshes(list, static_cast<int>(vp.w * static_cast<float>(framebufferHeight)));
         DrawMeshes(false, viewProj, light);
@@ -449,12 +450,26 @@ void GlRenderer::DrawMeshes(bool transparent, const engine::Mat4& viewProj, cons
         glUniformMatrix4fv(_uViewProj[p], 1, GL_FALSE, glm::value_ptr(viewProj));
         glUniform3f(_uLight[p], lightDir.x, lightDir.y, lightDir.z);
     }
-    int bound = -1;
+    int bound = -1, culling = -1, mirrored = -1;
     for (const MeshBatch& b : _batcher.Batches()) {
         if (b.transparent != transparent || b.count == 0) continue;
         if (const int p = b.cut ? 1 : 0; p != bound) {
             (p == 0 ? _meshProgram : _cutProgram).Use();
             bound = p;
+        }
+        // The far side of a solid shape is hidden by its near side: dropping it spares llvmpipe
+        // half the triangles' setup and shading. Blended shapes show both sides, and a liquid's
+        // inside stands for its surface.
+        if (const int cull = !b.transparent && !b.cut && PrimitiveMeshes::Closed(b.shape) ? 1 : 0; cull != culling) {
+            if (cull) glEnable(GL_CULL_FACE);
+            else glDisable(GL_CULL_FACE);
+            culling = cull;
+        }
+        // Seen from outside, a shape's triangles run clockwise on screen (the view is
+        // left-handed), and the other way round through a mirroring transform.
+        if (const int m = b.mirrored ? 1 : 0; m != mirrored) {
+            glFrontFace(m ? GL_CCW : GL_CW);
+            mirrored = m;
         }
         const MeshRange& range =
             _meshRanges[static_cast<std::size_t>(b.shape)][static_cast<std::size_t>(b.detail)];
@@ -465,6 +480,8 @@ void GlRenderer::DrawMeshes(bool transparent, const engine::Mat4& viewProj, cons
         ++_stats.draws;
         _stats.triangles += static_cast<long>(range.count / 3) * static_cast<long>(b.count);
     }
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
 }
 
 void GlRenderer::DrawEffects(const RenderList& list, const engine::Mat4& viewProj) {

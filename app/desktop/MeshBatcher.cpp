@@ -16,12 +16,17 @@ constexpr int kShapes = static_cast<int>(MeshShape::Count);
 // Under this radius in pixels a mesh's whole bounding sphere is narrower than a pixel.
 constexpr float kMinPixelRadius = 0.25f;
 
-std::uint16_t KeyOf(MeshShape shape, int detail, bool cut) {
-    return static_cast<std::uint16_t>((static_cast<int>(shape) * PrimitiveMeshes::kMaxDetail + detail) * 2 + (cut ? 1 : 0));
+std::uint16_t KeyOf(MeshShape shape, int detail, bool cut, bool mirrored) {
+    return static_cast<std::uint16_t>(((static_cast<int>(shape) * PrimitiveMeshes::kMaxDetail + detail) * 2 + (cut ? 1 : 0)) * 2 +
+                                      (mirrored ? 1 : 0));
 }
+
+std::uint16_t KeyOf(const MeshBatch& b) { return KeyOf(b.shape, b.detail, b.cut, b.mirrored); }
 
 MeshBatch BatchOf(std::uint16_t key, bool transparent, std::uint32_t first) {
     MeshBatch b;
+    b.mirrored = key % 2 == 1;
+    key /= 2;
     b.shape = static_cast<MeshShape>(key / 2 / PrimitiveMeshes::kMaxDetail);
     b.detail = key / 2 % PrimitiveMeshes::kMaxDetail;
     b.cut = key % 2 == 1;
@@ -108,7 +113,8 @@ void MeshBatcher::Build(const RenderList& list, float viewportHeight) {
         }
         // The round part of a capsule or cylinder is half the unit wide.
         const int detail = PrimitiveMeshes::DetailFor(m.shape, 0.5f * scale * pixelsPerUnit / std::max(w, 1e-4f));
-        const Visible v{i, KeyOf(m.shape, detail, m.clipAbove), w};
+        const bool mirrored = glm::determinant(glm::mat3(m.model)) < 0;
+        const Visible v{i, KeyOf(m.shape, detail, m.clipAbove, mirrored), w};
         (m.color.a < 0.999f ? _transparent : _opaque).push_back(v);
     }
 
@@ -120,7 +126,7 @@ void MeshBatcher::Build(const RenderList& list, float viewportHeight) {
     std::uint32_t at = 0;
     for (const Visible& v : _opaque) {
         if (_batches.empty() || _batches.back().first + _batches.back().count != at ||
-            KeyOf(_batches.back().shape, _batches.back().detail, _batches.back().cut) != v.key) {
+            KeyOf(_batches.back()) != v.key) {
             _batches.push_back(BatchOf(v.key, false, at));
             _nearest.push_back(v.depth);
         }
@@ -135,12 +141,13 @@ void MeshBatcher::Build(const RenderList& list, float viewportHeight) {
     for (const std::uint32_t b : _order) _sorted.push_back(_batches[b]);
     _batches.swap(_sorted);
 
-    // Transparent: list order, runs of one shape and cut merged at the finest detail among them.
+    // Transparent: list order, runs of one shape, cut and facing merged at the finest detail among
+    // them.
     for (const Visible& v : _transparent) {
         const RenderList::Mesh& m = list.meshes[v.mesh];
         const MeshBatch next = BatchOf(v.key, true, at);
         if (_batches.empty() || !_batches.back().transparent || _batches.back().shape != next.shape ||
-            _batches.back().cut != next.cut)
+            _batches.back().cut != next.cut || _batches.back().mirrored != next.mirrored)
             _batches.push_back(next);
         MeshBatch& run = _batches.back();
         run.detail = std::max(run.detail, next.detail);

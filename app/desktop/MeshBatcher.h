@@ -17,12 +17,14 @@ struct MeshInstance {
 };
 
 // A run of instances drawn with one call: the same shape at the same tessellation, in the same
-// material state (blended or not, cut at a level or not).
+// material state (blended or not, cut at a level or not) and facing (a mirroring transform turns
+// the triangles' winding over).
 struct MeshBatch {
     MeshShape shape = MeshShape::Box;
     int detail = 0;
     bool transparent = false;
     bool cut = false;
+    bool mirrored = false;
     std::uint32_t first = 0;
     std::uint32_t count = 0;
 };
@@ -46,7 +48,7 @@ public:
 private:
     struct Visible {
         std::uint32_t mesh;
-        std::uint16_t key;  // shape, detail and cut
+        std::uint16_t key;  // shape, detail, cut and mirrored
         float depth;
     };
 

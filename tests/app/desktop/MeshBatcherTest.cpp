@@ -134,4 +134,29 @@ TEST(PrimitiveMeshes, IndexedShapesAreClosedAndCoarserLevelsAreCheaper) {
     }
 }
 
+TEST(PrimitiveMeshes, EveryTriangleWindsTheSameWayAboutItsOutside) {
+    for (int s = 0; s < static_cast<int>(MeshShape::Count); ++s) {
+        const auto shape = static_cast<MeshShape>(s);
+        for (int d = 0; d < app::PrimitiveMeshes::DetailLevels(shape); ++d) {
+            std::vector<app::PrimitiveMeshes::Vertex> v;
+            std::vector<std::uint32_t> idx;
+            app::PrimitiveMeshes::Build(shape, d, v, idx);
+            int inward = 0, faces = 0;
+            for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
+                const auto& a = v[idx[t]];
+                const auto& b = v[idx[t + 1]];
+                const auto& c = v[idx[t + 2]];
+                const glm::vec3 pa(a.px, a.py, a.pz), pb(b.px, b.py, b.pz), pc(c.px, c.py, c.pz);
+                const glm::vec3 cross = glm::cross(pb - pa, pc - pa);
+                if (glm::length(cross) < 1e-7f) continue;  // the poles' slivers
+                ++faces;
+                const glm::vec3 outward = glm::vec3(a.nx, a.ny, a.nz) + glm::vec3(b.nx, b.ny, b.nz) + glm::vec3(c.nx, c.ny, c.nz);
+                if (glm::dot(cross, outward) <= 0) ++inward;
+            }
+            EXPECT_GT(faces, 0);
+            EXPECT_EQ(inward, 0) << "shape " << s << " detail " << d;
+        }
+    }
+}
+
 }  // namespace
