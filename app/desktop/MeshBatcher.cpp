@@ -1,12 +1,9 @@
 #include "app/desktop/MeshBatcher.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include <glm/gtc/matrix_inverse.hpp>
-
-#include "app/desktop/PrimitiveMeshes.h"
 
 namespace app {
 
@@ -16,24 +13,12 @@ constexpr int kShapes = static_cast<int>(MeshShape::Count);
 // Under this radius in pixels a mesh's whole bounding sphere is narrower than a pixel.
 constexpr float kMinPixelRadius = 0.25f;
 
-std::uint16_t KeyOf(MeshShape shape, int detail, bool cut, bool mirrored) {
-    return static_cast<std::uint16_t>(((static_cast<int>(shape) * PrimitiveMeshes::kMaxDetail + detail) * 2 + (cut ? 1 : 0)) * 2 +
+std::uint16_t KeyOf(MeshShape shape, int detail, bool mirrored) {
+    return static_cast<std::uint16_t>((static_cast<int>(shape) * PrimitiveMeshes::kMaxDetail + detail) * 2 +
                                       (mirrored ? 1 : 0));
 }
 
-std::uint16_t KeyOf(const MeshBatch& b) { return KeyOf(b.shape, b.detail, b.cut, b.mirrored); }
-
-MeshBatch BatchOf(std::uint16_t key, bool transparent, std::uint32_t first) {
-    MeshBatch b;
-    b.mirrored = key % 2 == 1;
-    key /= 2;
-    b.shape = static_cast<MeshShape>(key / 2 / PrimitiveMeshes::kMaxDetail);
-    b.detail = key / 2 % PrimitiveMeshes::kMaxDetail;
-    b.cut = key % 2 == 1;
-    b.transparent = transparent;
-    b.first = first;
-    return b;
-}
+bool Mirrors(const engine::Mat4& model) { return glm::determinant(glm::mat3(model)) < 0; }
 
 void Fill(MeshInstance& out, const RenderList::Mesh& m) {
     const float* model = &m.model[0][0];
@@ -58,21 +43,91 @@ void Fill(MeshInstance& out, const RenderList::Mesh& m) {
 }  // namespace
 
 MeshBatcher::MeshBatcher() {
+    for (int s = 0; s < kShapes; ++s) {
+        const auto shape = static_cast<MeshShape>(s);
+        for (int d = 0; d < PrimitiveMeshes::DetailLevels(shape); ++d) {
+            Shape& out = _shapes[static_cast<std::size_t>(s)][static_cast<std::size_t>(d)];
+            PrimitiveMeshes::Build(shape, d, out.vertices, out.indices);
+        }
+    }
     _opaque.reserve(1024);
     _transparent.reserve(256);
-    _instances.reserve(1024);
+    _vertices.reserve(32768);
+    _indices.reserve(65536);
+    _instances.reserve(64);
     _batches.reserve(64);
-    _sorted.reserve(64);
-    _nearest.reserve(64);
-    _order.reserve(64);
+    _drawOrder.reserve(1024);
+    _details.reserve(1024);
 }
 
-void MeshBatcher::Build(const RenderList& list, float viewportHeight) {
+float MeshBatcher::Lighting(const engine::Vec3& n, const engine::Vec3& lightDir, bool unlit) {
+    if (unlit) return 1;
+    const float len = glm::length(n);
+    // A shape squashed flat has no normal on its squashed sides: they take the ambient light.
+    const float lambert = len > 0 && std::isfinite(len) ? std::max(glm::dot(n / len, -lightDir), 0.0f) : 0.0f;
+    return 0.42f + 0.58f * lambert;
+}
+
+void MeshBatcher::Bake(const RenderList::Mesh& m, int detail, bool bothSides, const engine::Vec3& lightDir) {
+    const Shape& shape = _shapes[static_cast<std::size_t>(m.shape)][static_cast<std::size_t>(detail)];
+    const engine::Mat4& model = m.model;
+    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
+    const auto base = static_cast<std::uint32_t>(_vertices.size());
+    for (const PrimitiveMeshes::Vertex& v : shape.vertices) {
+        const engine::Vec4 p = model * engine::Vec4(v.px, v.py, v.pz, 1);
+        const float light = Lighting(normalMatrix * engine::Vec3(v.nx, v.ny, v.nz), lightDir, m.unlit);
+        _vertices.push_back({p.x, p.y, p.z, m.color.r * light, m.color.g * light, m.color.b * light, m.color.a});
+    }
+    // A mirroring transform turns the winding over; turn it back, so that the outside stays the
+    // front.
+    const bool flip = Mirrors(model);
+    const std::vector<std::uint32_t>& idx = shape.indices;
+    for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
+        const std::uint32_t a = base + idx[t], b = base + idx[t + 1], c = base + idx[t + 2];
+        if (flip) {
+            _indices.insert(_indices.end(), {a, c, b});
+        } else {
+            _indices.insert(_indices.end(), {a, b, c});
+        }
+        if (bothSides) {
+            if (flip) {
+                _indices.insert(_indices.end(), {a, b, c});
+            } else {
+                _indices.insert(_indices.end(), {a, c, b});
+            }
+        }
+    }
+}
+
+void MeshBatcher::AddBaked(const Visible& v, const RenderList& list, bool transparent, const engine::Vec3& lightDir) {
+    const RenderList::Mesh& m = list.meshes[v.mesh];
+    if (_batches.empty() || !_batches.back().baked || _batches.back().transparent != transparent) {
+        MeshBatch b;
+        b.transparent = transparent;
+        b.cull = !transparent;
+        b.first = static_cast<std::uint32_t>(_indices.size());
+        _batches.push_back(b);
+    }
+    const std::size_t before = _indices.size();
+    // Culled with the solid shapes, flat ones keep both sides by having both windings.
+    Bake(m, v.detail, !transparent && !PrimitiveMeshes::Closed(m.shape), lightDir);
+    MeshBatch& b = _batches.back();
+    b.count += static_cast<std::uint32_t>(_indices.size() - before);
+    b.triangles = b.count / 3;
+    ++b.meshes;
+    _drawOrder.push_back(v.mesh);
+    _details.push_back(v.detail);
+}
+
+void MeshBatcher::Build(const RenderList& list, float viewportHeight, const engine::Vec3& lightDir) {
     _opaque.clear();
     _transparent.clear();
+    _vertices.clear();
+    _indices.clear();
     _instances.clear();
     _batches.clear();
-    _nearest.clear();
+    _drawOrder.clear();
+    _details.clear();
     _culled = 0;
     if (!list.hasCamera) return;
 
@@ -113,46 +168,76 @@ void MeshBatcher::Build(const RenderList& list, float viewportHeight) {
         }
         // The round part of a capsule or cylinder is half the unit wide.
         const int detail = PrimitiveMeshes::DetailFor(m.shape, 0.5f * scale * pixelsPerUnit / std::max(w, 1e-4f));
-        const bool mirrored = glm::determinant(glm::mat3(m.model)) < 0;
-        const Visible v{i, KeyOf(m.shape, detail, m.clipAbove, mirrored), w};
+        const bool cut = m.clipAbove;
+        const Visible v{i, cut ? KeyOf(m.shape, detail, Mirrors(m.model)) : std::uint16_t{0},
+                        static_cast<std::uint8_t>(detail), cut, w};
         (m.color.a < 0.999f ? _transparent : _opaque).push_back(v);
     }
 
-    // Opaque: one batch per key, nearest first.
+    // Opaque: the baked meshes nearest first in one draw, then the liquids by shape, each run
+    // nearest first.
     std::sort(_opaque.begin(), _opaque.end(), [](const Visible& a, const Visible& b) {
+        if (a.cut != b.cut) return !a.cut;
         return a.key != b.key ? a.key < b.key : a.depth < b.depth;
     });
-    _instances.resize(_opaque.size() + _transparent.size());
-    std::uint32_t at = 0;
     for (const Visible& v : _opaque) {
-        if (_batches.empty() || _batches.back().first + _batches.back().count != at ||
-            KeyOf(_batches.back()) != v.key) {
-            _batches.push_back(BatchOf(v.key, false, at));
-            _nearest.push_back(v.depth);
+        if (!v.cut) {
+            AddBaked(v, list, false, lightDir);
+            continue;
         }
-        Fill(_instances[at++], list.meshes[v.mesh]);
-        ++_batches.back().count;
-    }
-    // Batches in order of their nearest mesh: near things first hide the far ones.
-    _order.resize(_batches.size());
-    for (std::uint32_t b = 0; b < _order.size(); ++b) _order[b] = b;
-    std::sort(_order.begin(), _order.end(), [this](std::uint32_t a, std::uint32_t b) { return _nearest[a] < _nearest[b]; });
-    _sorted.clear();
-    for (const std::uint32_t b : _order) _sorted.push_back(_batches[b]);
-    _batches.swap(_sorted);
-
-    // Transparent: list order, runs of one shape, cut and facing merged at the finest detail among
-    // them.
-    for (const Visible& v : _transparent) {
         const RenderList::Mesh& m = list.meshes[v.mesh];
-        const MeshBatch next = BatchOf(v.key, true, at);
-        if (_batches.empty() || !_batches.back().transparent || _batches.back().shape != next.shape ||
-            _batches.back().cut != next.cut || _batches.back().mirrored != next.mirrored)
-            _batches.push_back(next);
-        MeshBatch& run = _batches.back();
-        run.detail = std::max(run.detail, next.detail);
-        Fill(_instances[at++], m);
-        ++run.count;
+        const MeshBatch* last = _batches.empty() ? nullptr : &_batches.back();
+        if (!last || last->baked || KeyOf(last->shape, last->detail, last->mirrored) != v.key) {
+            MeshBatch b;
+            b.baked = false;
+            b.shape = m.shape;
+            b.detail = v.detail;
+            b.mirrored = Mirrors(m.model);
+            b.first = static_cast<std::uint32_t>(_instances.size());
+            _batches.push_back(b);
+        }
+        _instances.emplace_back();
+        Fill(_instances.back(), m);
+        MeshBatch& b = _batches.back();
+        ++b.count;
+        ++b.meshes;
+        _drawOrder.push_back(v.mesh);
+        _details.push_back(v.detail);
+    }
+
+    // Transparent: list order. Runs of baked meshes share a draw, and so do runs of liquids of
+    // one shape and facing, at the finest tessellation any of them needs.
+    for (const Visible& v : _transparent) {
+        if (!v.cut) {
+            AddBaked(v, list, true, lightDir);
+            continue;
+        }
+        const RenderList::Mesh& m = list.meshes[v.mesh];
+        const bool mirrored = Mirrors(m.model);
+        MeshBatch* last = _batches.empty() ? nullptr : &_batches.back();
+        if (!last || last->baked || !last->transparent || last->shape != m.shape || last->mirrored != mirrored) {
+            MeshBatch b;
+            b.baked = false;
+            b.transparent = true;
+            b.shape = m.shape;
+            b.mirrored = mirrored;
+            b.first = static_cast<std::uint32_t>(_instances.size());
+            _batches.push_back(b);
+            last = &_batches.back();
+        }
+        last->detail = std::max(last->detail, static_cast<int>(v.detail));
+        _instances.emplace_back();
+        Fill(_instances.back(), m);
+        ++last->count;
+        ++last->meshes;
+        _drawOrder.push_back(v.mesh);
+        _details.push_back(v.detail);
+    }
+    // Instanced runs count their triangles at the tessellation they are drawn at.
+    for (MeshBatch& b : _batches) {
+        if (b.baked) continue;
+        const Shape& shape = _shapes[static_cast<std::size_t>(b.shape)][static_cast<std::size_t>(b.detail)];
+        b.triangles = static_cast<std::uint32_t>(shape.indices.size() / 3) * b.count;
     }
 }
 
