@@ -62,39 +62,47 @@ MeshBatcher::MeshBatcher() {
 
 float MeshBatcher::Lighting(const engine::Vec3& n, const engine::Vec3& lightDir, bool unlit) {
     if (unlit) return 1;
+    const float facing = glm::dot(n, -lightDir);
     const float len = glm::length(n);
     // A shape squashed flat has no normal on its squashed sides: they take the ambient light.
-    const float lambert = len > 0 && std::isfinite(len) ? std::max(glm::dot(n / len, -lightDir), 0.0f) : 0.0f;
-    return 0.42f + 0.58f * lambert;
+    return facing > 0 && len > 0 && std::isfinite(len) ? 0.42f + 0.58f * (facing / len) : 0.42f;
 }
 
 void MeshBatcher::Bake(const RenderList::Mesh& m, int detail, bool bothSides, const engine::Vec3& lightDir) {
     const Shape& shape = _shapes[static_cast<std::size_t>(m.shape)][static_cast<std::size_t>(detail)];
-    const engine::Mat4& model = m.model;
-    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
-    const auto base = static_cast<std::uint32_t>(_vertices.size());
+    const float* mm = &m.model[0][0];  // column by column
+    const glm::mat3 nm = glm::inverseTranspose(glm::mat3(m.model));
+    const std::size_t base = _vertices.size();
+    _vertices.resize(base + shape.vertices.size());
+    MeshVertex* out = _vertices.data() + base;
     for (const PrimitiveMeshes::Vertex& v : shape.vertices) {
-        const engine::Vec4 p = model * engine::Vec4(v.px, v.py, v.pz, 1);
-        const float light = Lighting(normalMatrix * engine::Vec3(v.nx, v.ny, v.nz), lightDir, m.unlit);
-        _vertices.push_back({p.x, p.y, p.z, m.color.r * light, m.color.g * light, m.color.b * light, m.color.a});
+        out->x = mm[0] * v.px + mm[4] * v.py + mm[8] * v.pz + mm[12];
+        out->y = mm[1] * v.px + mm[5] * v.py + mm[9] * v.pz + mm[13];
+        out->z = mm[2] * v.px + mm[6] * v.py + mm[10] * v.pz + mm[14];
+        const float light = m.unlit ? 1.0f : Lighting(nm * engine::Vec3(v.nx, v.ny, v.nz), lightDir, false);
+        out->r = m.color.r * light;
+        out->g = m.color.g * light;
+        out->b = m.color.b * light;
+        out->a = m.color.a;
+        ++out;
     }
     // A mirroring transform turns the winding over; turn it back, so that the outside stays the
     // front.
-    const bool flip = Mirrors(model);
+    const bool flip = Mirrors(m.model);
     const std::vector<std::uint32_t>& idx = shape.indices;
+    const std::size_t at = _indices.size();
+    _indices.resize(at + idx.size() * (bothSides ? 2 : 1));
+    std::uint32_t* o = _indices.data() + at;
+    const auto b0 = static_cast<std::uint32_t>(base);
     for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
-        const std::uint32_t a = base + idx[t], b = base + idx[t + 1], c = base + idx[t + 2];
-        if (flip) {
-            _indices.insert(_indices.end(), {a, c, b});
-        } else {
-            _indices.insert(_indices.end(), {a, b, c});
-        }
+        const std::uint32_t a = b0 + idx[t], b = b0 + idx[t + 1], c = b0 + idx[t + 2];
+        *o++ = a;
+        *o++ = flip ? c : b;
+        *o++ = flip ? b : c;
         if (bothSides) {
-            if (flip) {
-                _indices.insert(_indices.end(), {a, b, c});
-            } else {
-                _indices.insert(_indices.end(), {a, c, b});
-            }
+            *o++ = a;
+            *o++ = flip ? b : c;
+            *o++ = flip ? c : b;
         }
     }
 }
