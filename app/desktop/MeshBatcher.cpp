@@ -68,7 +68,8 @@ float MeshBatcher::Lighting(const engine::Vec3& n, const engine::Vec3& lightDir,
     return facing > 0 && len > 0 && std::isfinite(len) ? 0.42f + 0.58f * (facing / len) : 0.42f;
 }
 
-void MeshBatcher::Bake(const RenderList::Mesh& m, int detail, bool bothSides, const engine::Vec3& lightDir) {
+void MeshBatcher::Bake(const RenderList::Mesh& m, int detail, bool opaque, const engine::Vec3& lightDir) {
+    const bool closed = PrimitiveMeshes::Closed(m.shape);
     const Shape& shape = _shapes[static_cast<std::size_t>(m.shape)][static_cast<std::size_t>(detail)];
     const float* mm = &m.model[0][0];  // column by column
     const glm::mat3 nm = glm::inverseTranspose(glm::mat3(m.model));
@@ -91,20 +92,31 @@ void MeshBatcher::Bake(const RenderList::Mesh& m, int detail, bool bothSides, co
     const bool flip = Mirrors(m.model);
     const std::vector<std::uint32_t>& idx = shape.indices;
     const std::size_t at = _indices.size();
-    _indices.resize(at + idx.size() * (bothSides ? 2 : 1));
+    _indices.resize(at + idx.size());
     std::uint32_t* o = _indices.data() + at;
     const auto b0 = static_cast<std::uint32_t>(base);
+    const MeshVertex* baked = _vertices.data();
     for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
-        const std::uint32_t a = b0 + idx[t], b = b0 + idx[t + 1], c = b0 + idx[t + 2];
-        *o++ = a;
-        *o++ = flip ? c : b;
-        *o++ = flip ? b : c;
-        if (bothSides) {
-            *o++ = a;
-            *o++ = flip ? b : c;
-            *o++ = flip ? c : b;
+        const std::uint32_t a = b0 + idx[t];
+        std::uint32_t b = b0 + idx[t + 1], c = b0 + idx[t + 2];
+        if (flip) std::swap(b, c);
+        if (opaque) {
+            // Only what faces the eye can show: a solid shape's far side is left out here rather
+            // than by llvmpipe on the calling thread, and a flat one shows the side turned to the
+            // eye.
+            const engine::Vec3 pa(baked[a].x, baked[a].y, baked[a].z), pb(baked[b].x, baked[b].y, baked[b].z),
+                pc(baked[c].x, baked[c].y, baked[c].z);
+            const engine::Vec3 view = _eye.w != 0 ? pa - engine::Vec3(_eye) : engine::Vec3(_eye);
+            if (glm::dot(glm::cross(pb - pa, pc - pa), view) >= 0) {
+                if (closed) continue;
+                std::swap(b, c);
+            }
         }
+        *o++ = a;
+        *o++ = b;
+        *o++ = c;
     }
+    _indices.resize(static_cast<std::size_t>(o - _indices.data()));
 }
 
 void MeshBatcher::AddBaked(const Visible& v, const RenderList& list, bool transparent, const engine::Vec3& lightDir) {
@@ -117,8 +129,7 @@ void MeshBatcher::AddBaked(const Visible& v, const RenderList& list, bool transp
         _batches.push_back(b);
     }
     const std::size_t before = _indices.size();
-    // Culled with the solid shapes, flat ones keep both sides by having both windings.
-    Bake(m, v.detail, !transparent && !PrimitiveMeshes::Closed(m.shape), lightDir);
+    Bake(m, v.detail, !transparent, lightDir);
     MeshBatch& b = _batches.back();
     b.count += static_cast<std::uint32_t>(_indices.size() - before);
     b.triangles = b.count / 3;
@@ -140,6 +151,10 @@ void MeshBatcher::Build(const RenderList& list, float viewportHeight, const engi
     if (!list.hasCamera) return;
 
     const engine::Mat4 viewProj = list.camera.projection * list.camera.view;
+    // Seen from the eye, or along the view for a flat projection.
+    const engine::Mat4 camToWorld = glm::inverse(list.camera.view);
+    const bool perspective = list.camera.projection[2][3] != 0;
+    _eye = perspective ? engine::Vec4(engine::Vec3(camToWorld[3]), 1) : engine::Vec4(engine::Vec3(camToWorld[2]), 0);
     // The frustum's planes (left, right, bottom, top, near, far) from the rows of the matrix,
     // normalised so that a plane's value at a point is its distance.
     std::array<engine::Vec4, 6> planes;

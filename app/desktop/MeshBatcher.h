@@ -30,9 +30,9 @@ struct MeshInstance {
 struct MeshBatch {
     bool baked = true;
     bool transparent = false;
-    // Baked: whether the triangles turned away are dropped (opaque solid shapes; flat ones are
-    // baked with both windings). Instanced: whether the transform mirrors the shape, which turns
-    // its triangles' winding over.
+    // Baked: whether the triangles turned away are dropped (opaque ones: baking leaves out a
+    // solid shape's far side and turns a flat one to the eye). Instanced: whether the transform
+    // mirrors the shape, which turns its triangles' winding over.
     bool cull = false;
     bool mirrored = false;
     MeshShape shape = MeshShape::Box;
@@ -85,7 +85,7 @@ private:
         std::vector<std::uint32_t> indices;
     };
 
-    void Bake(const RenderList::Mesh& m, int detail, bool bothSides, const engine::Vec3& lightDir);
+    void Bake(const RenderList::Mesh& m, int detail, bool opaque, const engine::Vec3& lightDir);
     void AddBaked(const Visible& v, const RenderList& list, bool transparent, const engine::Vec3& lightDir);
 
     std::array<std::array<Shape, PrimitiveMeshes::kMaxDetail>, static_cast<int>(MeshShape::Count)> _shapes;
@@ -97,6 +97,7 @@ private:
     std::vector<MeshBatch> _batches;
     std::vector<std::uint32_t> _drawOrder;
     std::vector<std::uint8_t> _details;
+    engine::Vec4 _eye{0};  // w 1: the eye's position; w 0: the direction of a flat projection's view
     int _culled = 0;
 };
 

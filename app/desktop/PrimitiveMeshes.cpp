@@ -13,7 +13,7 @@ using engine::Vec3;
 using V = PrimitiveMeshes::Vertex;
 using Index = std::uint32_t;
 
-constexpr int kSegments[PrimitiveMeshes::kMaxDetail] = {6, 8, 12, 16, 24};
+constexpr int kSegments[PrimitiveMeshes::kMaxDetail] = {4, 6, 8, 12, 16, 24};
 
 Index Push(std::vector<V>& out, const Vec3& p, const Vec3& n) {
     out.push_back({p.x, p.y, p.z, n.x, n.y, n.z});
@@ -71,7 +71,11 @@ void Capsuled(std::vector<V>& v, std::vector<Index>& idx, Index base, float r, f
         for (int seg = 0; seg < segments; ++seg) {
             const Index a = first + static_cast<Index>(row * cols + seg), b = a + 1;
             const Index c = a + static_cast<Index>(cols), d = c + 1;
-            for (const Index k : {a, d, c, a, b, d}) idx.push_back(k);
+            // At the poles one of the two is a sliver of no area: left out.
+            if (row + 2 < rows)
+                for (const Index k : {a, d, c}) idx.push_back(k);
+            if (row > 0)
+                for (const Index k : {a, b, d}) idx.push_back(k);
         }
     }
 }

@@ -19,7 +19,7 @@ public:
         float px, py, pz;
         float nx, ny, nz;
     };
-    static constexpr int kMaxDetail = 5;
+    static constexpr int kMaxDetail = 6;
 
     // Whether the shape encloses a volume (only its outside ever shows); the plane and the quad
     // are seen from both sides.

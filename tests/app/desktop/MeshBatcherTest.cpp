@@ -138,7 +138,7 @@ TEST(MeshBatcher, BakedVerticesAreInWorldSpaceAndLit) {
 TEST(MeshBatcher, RoundShapesAreFinerTheBiggerTheyShow) {
     app::RenderList list = Camera();
     list.meshes.push_back(At(MeshShape::Sphere, {0, 0, 1.5f}, 1));  // fills much of the view
-    list.meshes.push_back(At(MeshShape::Sphere, {0, 0, 80}, 1));   // a few pixels
+    list.meshes.push_back(At(MeshShape::Sphere, {0, 0, 80}, 0.4f));  // two pixels across
     app::MeshBatcher batcher;
     batcher.Build(list, 960, kLight);
     ASSERT_EQ(batcher.DrawOrder(), (std::vector<std::uint32_t>{0, 1}));
@@ -167,7 +167,7 @@ TEST(PrimitiveMeshes, IndexedShapesAreClosedAndCoarserLevelsAreCheaper) {
     }
 }
 
-TEST(PrimitiveMeshes, EveryTriangleWindsTheSameWayAboutItsOutside) {
+TEST(PrimitiveMeshes, EveryTriangleHasAnAreaAndWindsTheSameWayAboutItsOutside) {
     for (int s = 0; s < static_cast<int>(MeshShape::Count); ++s) {
         const auto shape = static_cast<MeshShape>(s);
         for (int d = 0; d < app::PrimitiveMeshes::DetailLevels(shape); ++d) {
@@ -181,7 +181,7 @@ TEST(PrimitiveMeshes, EveryTriangleWindsTheSameWayAboutItsOutside) {
                 const auto& c = v[idx[t + 2]];
                 const glm::vec3 pa(a.px, a.py, a.pz), pb(b.px, b.py, b.pz), pc(c.px, c.py, c.pz);
                 const glm::vec3 cross = glm::cross(pb - pa, pc - pa);
-                if (glm::length(cross) < 1e-7f) continue;  // the poles' slivers
+                ASSERT_GT(glm::length(cross), 1e-7f) << "a sliver in shape " << s << " detail " << d;
                 ++faces;
                 const glm::vec3 outward = glm::vec3(a.nx, a.ny, a.nz) + glm::vec3(b.nx, b.ny, b.nz) + glm::vec3(c.nx, c.ny, c.nz);
                 if (glm::dot(cross, outward) <= 0) ++inward;
