@@ -2,15 +2,18 @@
 
 #include <signal.h>
 
+#include <atomic>
 #include <initializer_list>
 
 namespace app {
 
 namespace {
 
-volatile sig_atomic_t g_quitSignal = 0;
+// Atomic rather than volatile: the start thread reads it too. Lock-free, so safe in a handler.
+std::atomic<int> g_quitSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 
-extern "C" void OnQuitSignal(int) { g_quitSignal = 1; }
+extern "C" void OnQuitSignal(int) { g_quitSignal.store(1, std::memory_order_relaxed); }
 
 }  // namespace
 
@@ -24,8 +27,8 @@ void QuitSignals::Install() {
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
-bool QuitSignals::Received() { return g_quitSignal != 0; }
+bool QuitSignals::Received() { return g_quitSignal.load(std::memory_order_relaxed) != 0; }
 
-void QuitSignals::Reset() { g_quitSignal = 0; }
+void QuitSignals::Reset() { g_quitSignal.store(0, std::memory_order_relaxed); }
 
 }  // namespace app

@@ -33,8 +33,11 @@ bool CanOpenWindow();
 // Whether SDL_VIDEODRIVER asks for the offscreen driver (a window with no display).
 bool OffscreenDriverAsked();
 
-// Shows the world in a window until it is closed, Quit() is called, SIGINT/SIGTERM arrive or the
+// Shows a world in a window until it is closed, Quit() is called, SIGINT/SIGTERM arrive or the
 // frame limit is reached; then runs the quit path (World::Shutdown). Returns the exit code.
-int RunDesktop(engine::World& world, const DesktopOptions& options);
+// `start` builds the world (or returns null, having said why) on a thread of its own, which also
+// plays the first frame while this one opens the window; the world is this thread's once the
+// first frame is shown.
+int RunDesktop(const std::function<engine::World*()>& start, const DesktopOptions& options);
 
 }  // namespace app

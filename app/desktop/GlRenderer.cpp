@@ -250,6 +250,12 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init(const std::string& dataDir, const std::string& fontPath) {
+    FontAtlas font;
+    font.Load(fontPath);
+    return Init(dataDir, std::move(font));
+}
+
+bool GlRenderer::Init(const std::string& dataDir, FontAtlas font) {
     _dataDir = dataDir;
     if (!_bakedProgram.Build("mesh", kBakedVs, kBakedFs) || !_cutProgram.Build("cut mesh", kCutVs, kCutFs) ||
         !_fxProgram.Build("effects", kFxVs, kFxFs) || !_uiProgram.Build("overlay", kUiVs, kUiFs))
@@ -329,7 +335,8 @@ bool GlRenderer::Init(const std::string& dataDir, const std::string& fontPath) {
     const unsigned char white[4] = {255, 255, 255, 255};
     _whiteTexture = MakeTexture(1, 1, GL_RGBA8, GL_RGBA, white);
     // Without the font the game still draws; labels are simply missing (Load logged why).
-    if (_font.Load(fontPath))
+    _font = std::move(font);
+    if (_font.Loaded())
         _fontTexture = MakeTexture(_font.Width(), _font.Height(), GL_R8, GL_RED, _font.Bitmap().data());
 
     _fx.reserve(4096);

@@ -30,6 +30,8 @@ public:
     // Compiles the shaders, builds the meshes and bakes the font. Sprites are looked up by name
     // in `dataDir`/sprites. False when the context can't run the shaders.
     bool Init(const std::string& dataDir, const std::string& fontPath = FontAtlas::kDefaultFontPath);
+    // The same with the font already baked (an atlas that failed to load leaves labels out).
+    bool Init(const std::string& dataDir, FontAtlas font);
     bool Ready() const { return _ready; }
 
     // `framebuffer` is the target size in pixels, `screen` the size of the world's screen space

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
-#include <stb_image_write.h>
 
+#include "app/desktop/PngWriter.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -12,6 +12,18 @@ namespace app {
 OffscreenRenderer::~OffscreenRenderer() = default;
 
 bool OffscreenRenderer::Open(int width, int height, const std::string& dataDir) {
+    if (!OpenContext(width, height) || !_presenter.Init(dataDir)) return false;
+    _open = true;
+    return true;
+}
+
+bool OffscreenRenderer::Open(int width, int height, const std::string& dataDir, FontAtlas font) {
+    if (!OpenContext(width, height) || !_presenter.Init(dataDir, std::move(font))) return false;
+    _open = true;
+    return true;
+}
+
+bool OffscreenRenderer::OpenContext(int width, int height) {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
         engine::Log::Error(fmt::format("offscreen image size {}x{} is out of range", width, height));
         return false;
@@ -27,8 +39,6 @@ bool OffscreenRenderer::Open(int width, int height, const std::string& dataDir) 
         engine::Log::Error(fmt::format("offscreen framebuffer {}x{} could not be made", width, height));
         return false;
     }
-    if (!_presenter.Init(dataDir)) return false;
-    _open = true;
     return true;
 }
 
@@ -47,8 +57,7 @@ const std::vector<std::uint8_t>& OffscreenRenderer::ReadPixels() {
 
 bool OffscreenRenderer::SavePng(const std::string& path) {
     ReadPixels();
-    if (_pixels.empty() ||
-        !stbi_write_png(path.c_str(), Width(), Height(), 4, _pixels.data(), Width() * 4)) {
+    if (_pixels.empty() || !WritePng(path, Width(), Height(), _pixels.data())) {
         engine::Log::Error(fmt::format("screenshot '{}' could not be written", path));
         return false;
     }

@@ -26,6 +26,8 @@ public:
 
     // False (with an error line) when no GL 3.3 context can be had.
     bool Open(int width, int height, const std::string& dataDir = MONLING_DATA_DIR);
+    // The same with the font baked beforehand.
+    bool Open(int width, int height, const std::string& dataDir, FontAtlas font);
     bool IsOpen() const { return _open; }
     void Render(engine::World& world);
     // Blocks until the GPU is done (for timing).
@@ -40,6 +42,8 @@ public:
     Presenter& GetPresenter() { return _presenter; }
 
 private:
+    bool OpenContext(int width, int height);
+
     GlWindow _window;
     OffscreenTarget _target;
     Presenter _presenter;

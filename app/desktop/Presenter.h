@@ -17,6 +17,8 @@ class Presenter {
 public:
     // Needs a current GL context.
     bool Init(const std::string& dataDir);
+    // With a font baked beforehand (on another thread while the window opened).
+    bool Init(const std::string& dataDir, FontAtlas font);
     void Present(engine::World& world, int framebufferWidth, int framebufferHeight);
 
     GlRenderer& Renderer() { return _renderer; }

@@ -22,5 +22,10 @@ bool RenderScreenshot(engine::World& world, const std::string& path, int width =
 // given, times each frame's step and the one render.
 int RunScreenshot(engine::World& world, const std::string& path, long frames,
                   const std::function<void()>& beforeFrame = {}, FrameStats* stats = nullptr);
+// The same, with `start` building the world (or returning null, having said why) on a thread of
+// its own that also plays the frames while this one opens a GL context for a `width` x `height`
+// image (the world's screen size).
+int RunScreenshot(const std::function<engine::World*()>& start, const std::string& path, long frames, int width,
+                  int height, const std::function<void()>& beforeFrame = {}, FrameStats* stats = nullptr);
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 
@@ -10,6 +11,8 @@ StderrLogSink& DefaultSink() {
     return sink;
 }
 LogSink* g_sink = nullptr;
+// The window's start logs from two threads at once; a sink sees one line at a time.
+std::recursive_mutex g_sinkMutex;
 }  // namespace
 
 std::string_view ToString(LogLevel level) {
@@ -42,14 +45,21 @@ int MemoryLogSink::Count(LogLevel level) const {
     return n;
 }
 
-void Log::Write(LogLevel level, std::string_view text) { Sink().Write(level, text); }
+void Log::Write(LogLevel level, std::string_view text) {
+    std::lock_guard lock(g_sinkMutex);
+    Sink().Write(level, text);
+}
 
 LogSink* Log::SetSink(LogSink* sink) {
+    std::lock_guard lock(g_sinkMutex);
     LogSink* previous = g_sink;
     g_sink = sink;
     return previous;
 }
 
-LogSink& Log::Sink() { return g_sink ? *g_sink : DefaultSink(); }
+LogSink& Log::Sink() {
+    std::lock_guard lock(g_sinkMutex);
+    return g_sink ? *g_sink : DefaultSink();
+}
 
 }  // namespace engine

@@ -373,16 +373,17 @@ SqlitePreferencesBackend::OpenResult SqlitePreferencesBackend::TryOpen(std::stri
         if (checked != OpenResult::Ok) return checked;
     }
 
+    // A new file holds nothing yet: making it a WAL file and its table need not wait for the disk
+    // (on a busy disk those syncs took tens of milliseconds at the first start). A file cut short
+    // by a power cut here is moved aside as unreadable, with nothing lost.
+    if (fresh && (rc = sqlite3_exec(db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+        return failed(rc);
+    }
     std::string mode;
     if ((rc = QueryText(db, "PRAGMA journal_mode = WAL", mode)) != SQLITE_OK) return failed(rc);
     if (mode != "wal") {
         // Some file systems cannot share the WAL index; the rollback journal is just as atomic.
         Log::Info(fmt::format("Preferences file '{}' uses journal mode '{}'", _file.string(), mode));
-    }
-    // NORMAL in WAL mode: commits stay atomic and survive a killed process; only the checkpoints
-    // wait for the disk.
-    if ((rc = sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
-        return failed(rc);
     }
     if (fresh) {
         rc = sqlite3_exec(db, CreateSchemaSql, nullptr, nullptr, nullptr);
@@ -391,6 +392,11 @@ SqlitePreferencesBackend::OpenResult SqlitePreferencesBackend::TryOpen(std::stri
             if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
             return result;
         }
+    }
+    // NORMAL in WAL mode: commits stay atomic and survive a killed process; only the checkpoints
+    // wait for the disk.
+    if ((rc = sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+        return failed(rc);
     }
     const OpenResult prepared = Prepare(reason);
     // Our statements not compiling on an existing file means its table is not ours.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <thread>
@@ -84,6 +85,74 @@ TEST(QuitSignal, EndsAHeadlessRunThroughTheQuitSave) {
         store.reset();
         fs::remove_all(dir);
     }
+}
+
+// Whether the process has its own handler for `signal` yet (before that, the signal would kill it).
+bool Catches(pid_t pid, int signal) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("SigCgt:", 0) == 0) return ((std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1) != 0;
+    return false;
+}
+
+// The hidden window (the window's start: saved data, scene and first frame on a start thread while
+// the GL context opens), ended by SIGTERM `after` its handler is in place.
+Ended SignalDuringWindowStart(const fs::path& dir, std::chrono::milliseconds after) {
+    int out[2];
+    if (pipe(out) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        dup2(out[1], STDERR_FILENO);
+        close(out[0]);
+        close(out[1]);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const std::string bin = Binary();
+        const std::string data = dir.string();
+        execl(bin.c_str(), bin.c_str(), "--frames", "100000000", "--stats", "--data-dir", data.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!Catches(child, SIGTERM) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    std::this_thread::sleep_for(after);
+    kill(child, SIGTERM);
+    Ended e;
+    char buf[4096];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) e.out.append(buf, static_cast<std::size_t>(n));
+    close(out[0]);
+    waitpid(child, &e.status, 0);
+    return e;
+}
+
+// A quit at any moment of the window's start runs the normal quit and keeps the saved record: the
+// store is neither damaged nor written over with a first start.
+TEST(QuitSignal, DuringTheWindowsStartKeepsTheSave) {
+    const fs::path dir = fs::temp_directory_path() / ("monling-signal-start-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const std::string prepare = Binary() + " --headless --frames 2500 --data-dir " + dir.string() + " > /dev/null";
+    ASSERT_EQ(std::system(prepare.c_str()), 0);
+    int level = engine::PreferencesStore::OpenFile(dir / "prefs.sqlite")->GetInt("PlayerLevel", -1);
+    ASSERT_GT(level, 1) << "the prepared record should be past the first start";
+
+    for (const int afterMs : {0, 10, 30, 60, 120, 400}) {
+        SCOPED_TRACE("SIGTERM " + std::to_string(afterMs) + " ms into the start");
+        const Ended e = SignalDuringWindowStart(dir, std::chrono::milliseconds(afterMs));
+        ASSERT_TRUE(WIFEXITED(e.status)) << "ended by the signal itself: " << e.out;
+        EXPECT_EQ(WEXITSTATUS(e.status), 0) << e.out;
+        EXPECT_NE(e.out.find("monling-run stats: "), std::string::npos) << e.out;
+        EXPECT_EQ(e.out.find("[error]"), std::string::npos) << e.out;
+        auto store = engine::PreferencesStore::OpenFile(dir / "prefs.sqlite");
+        EXPECT_GE(store->GetInt("PlayerLevel", -1), level) << e.out;
+        EXPECT_TRUE(store->HasKey("CurrencyAmount"));
+        level = std::max(level, store->GetInt("PlayerLevel", -1));
+    }
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find("unreadable"), std::string::npos) << entry.path();
+    fs::remove_all(dir);
 }
 
 }  // namespace
