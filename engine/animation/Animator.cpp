@@ -26,10 +26,23 @@ void Animator::OnDestroyed() {
     if (auto* s = GetWorld().FindSystem<AnimationSystem>()) s->Remove(this);
 }
 
+void Animator::OnAfterLoad() {
+    if (!Attached() || _resolved || _controller || _controllerName.empty()) return;
+    auto controller = GetWorld().GetSystem<AnimationSystem>().FindController(_controllerName);
+    if (!controller) return;  // reported at the enable
+    try {
+        controller->Validate();
+    } catch (const AnimatorControllerError&) {
+        return;  // likewise
+    }
+    BuildTables(*controller);
+    _prepared = std::move(controller);
+}
+
 void Animator::ResolveController() {
     if (_resolved || _controller || _controllerName.empty()) return;
     _resolved = true;
-    auto controller = GetWorld().GetSystem<AnimationSystem>().FindController(_controllerName);
+    auto controller = _prepared ? _prepared : GetWorld().GetSystem<AnimationSystem>().FindController(_controllerName);
     if (!controller) {
         Log::Warning(ToString() + ": animator controller '" + _controllerName + "' was not found");
         return;
@@ -48,15 +61,26 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         }
     }
     _controller = std::move(controller);
-    _values.clear();
-    _states.clear();
-    _anyTransitions.clear();
+    const bool prepared = _controller && _controller == _prepared;
+    _prepared.reset();
+    if (!prepared) {
+        _values.clear();
+        _states.clear();
+        _anyTransitions.clear();
+    }
     _state = -1;
     ++_epoch;
     if (!_controller) return;
     const AnimatorController& c = *_controller;
     _controllerName = c.name;
+    if (!prepared) BuildTables(c);
+    EnterState(c.DefaultStateIndex(), 0);
+}
 
+void Animator::BuildTables(const AnimatorController& c) {
+    _values.clear();
+    _states.clear();
+    _anyTransitions.clear();
     _values.resize(c.parameters.size());
     for (std::size_t i = 0; i < c.parameters.size(); ++i) {
         _values[i].f = c.parameters[i].defaultFloat;
@@ -84,7 +108,6 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         if (t.fromAnyState) _anyTransitions.push_back(std::move(r));
         else _states[static_cast<std::size_t>(c.FindState(t.from))].transitions.push_back(std::move(r));
     }
-    EnterState(c.DefaultStateIndex(), 0);
 }
 
 void Animator::Warn(std::string_view key, const std::string& text) const {

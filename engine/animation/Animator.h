@@ -66,6 +66,10 @@ public:
         ar.Field("speed", _speed);
         ar.Field("useRealTime", _useRealTime);
     }
+    // Finds the controller and builds the tables it needs when the animator is built, so that a
+    // pooled copy's first enable (in the middle of a level) makes nothing. It takes the controller
+    // at that enable, as before.
+    void OnAfterLoad();
 
 private:
     struct Value {
@@ -92,6 +96,7 @@ private:
     };
 
     void ResolveController();
+    void BuildTables(const AnimatorController& c);
     int Parameter(std::string_view name, AnimatorParameterType type, const char* op) const;
     void Warn(std::string_view key, const std::string& text) const;
     bool ConditionsHold(const Transition& t) const;
@@ -106,6 +111,7 @@ private:
 
     std::shared_ptr<const AnimatorController> _controller;
     bool _resolved = false;
+    std::shared_ptr<const AnimatorController> _prepared;  // tables built for it, not yet taken
     std::vector<Value> _values;
     std::vector<StateInfo> _states;
     std::vector<Transition> _anyTransitions;

@@ -25,14 +25,16 @@ std::shared_ptr<const AudioClip> AudioSource::Clip() const {
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     Stop();
     _clip = std::move(clip);
-    _clipName = _clip ? _clip->Name() : std::string();
+    // Into the name's own storage: a source that plays clip after clip makes nothing.
+    if (_clip) _clipName.assign(_clip->Name());
+    else _clipName.clear();
     _looked = true;
 }
 
 void AudioSource::SetClip(std::string_view name) {
     Stop();
     _clip.reset();
-    _clipName = std::string(name);
+    _clipName.assign(name);
     _looked = false;
 }
 

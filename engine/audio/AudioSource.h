@@ -15,6 +15,9 @@ class AudioSystem;
 // starts when its object becomes active; deactivating or destroying it stops the sound.
 class AudioSource : public Component {
 public:
+    // Room for a clip name, so that a source playing clip after clip makes nothing.
+    AudioSource() { _clipName.reserve(32); }
+
     void OnEnabled() override;
     void OnDisabled() override;
 

@@ -17,6 +17,8 @@ public:
         float volume = 1;
         bool loop = false;
     };
+    // Room for the voices a level plays at once: starting one makes no heap allocation.
+    NullAudioBackend() { _voices.reserve(64); }
 
     bool LoadClip(const AudioClip& clip) override;
     VoiceId Play(const AudioClip& clip, float volume, bool loop) override;

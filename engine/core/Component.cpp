@@ -46,8 +46,8 @@ void Component::StopAllRoutines() {
 }
 bool Component::IsRunning(RoutineHandle handle) const { return GetWorld().Routines().IsRunning(handle); }
 
-void Component::Invoke(std::string name, double seconds, std::function<void()> call) {
-    GetWorld().Routines().Invoke(*this, std::move(name), seconds, std::move(call));
+void Component::Invoke(std::string_view name, double seconds, Function<void()> call) {
+    GetWorld().Routines().Invoke(*this, name, seconds, std::move(call));
 }
 void Component::CancelInvoke(std::string_view name) { GetWorld().Routines().CancelInvoke(*this, name); }
 void Component::CancelAllInvokes() { GetWorld().Routines().CancelAllInvokes(*this); }

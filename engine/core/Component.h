@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Anchor.h"
+#include "engine/core/Function.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -41,6 +42,8 @@ public:
     virtual void OnAppPause(bool /*paused*/) {}
 
     Object& GetObject() const { return *_object; }
+    // On an object (a component read from data is not until the builder places it).
+    bool Attached() const { return _object != nullptr; }
     Transform& GetTransform() const;
     World& GetWorld() const;
     const ComponentType& Type() const { return *_type; }
@@ -73,7 +76,7 @@ public:
     bool IsRunning(RoutineHandle handle) const;
 
     // Delayed calls by name, after seconds of game time; cancelled when this component goes.
-    void Invoke(std::string name, double seconds, std::function<void()> call);
+    void Invoke(std::string_view name, double seconds, Function<void()> call);
     void CancelInvoke(std::string_view name);
     void CancelAllInvokes();
     bool IsInvoking(std::string_view name) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -106,10 +107,12 @@ class Event final : public detail::EventBase {
         void (*invoke)(const Handler&, Args...) = nullptr;
         std::shared_ptr<std::function<void(Args...)>> callable;
         std::uint64_t token = 0;
+        std::uint64_t removedAt = kLive;  // the removal count when it was taken out
 
         bool Dead() const { return bound && !anchor.Alive(); }
+        bool Removed() const { return removedAt != kLive; }
     };
-    using List = std::vector<Handler>;
+    static constexpr std::uint64_t kLive = ~std::uint64_t{0};
 
 public:
     Event() = default;
@@ -146,9 +149,10 @@ public:
     bool Contains(R (C::*method)(P...), C* object) const {
         MethodBits bits{};
         std::memcpy(bits.data(), &method, sizeof(method));
-        if (!_list) return false;
-        for (const auto& h : *_list)
-            if (h.object == object && h.method == bits && h.token == 0) return true;
+        for (std::size_t i = 0; i < _handlers.size(); ++i) {
+            const Handler& h = _handlers[i];
+            if (!h.Removed() && h.object == object && h.method == bits && h.token == 0) return true;
+        }
         return false;
     }
 
@@ -189,52 +193,78 @@ public:
     }
     // Removes every bound callable of the owner.
     void RemoveBound(Component* owner) {
-        if (!_list) return;
-        auto next = std::make_shared<List>();
-        for (const auto& h : *_list)
-            if (!(h.object == owner && h.callable && h.token == 0)) next->push_back(h);
-        _list = std::move(next);
+        for (std::size_t i = 0; i < _handlers.size(); ++i) {
+            const Handler& h = _handlers[i];
+            if (!h.Removed() && h.object == owner && h.callable && h.token == 0) Take(i);
+        }
+        Compact();
     }
 
     void Raise(Args... args) {
-        if (!_list || _list->empty()) return;
-        std::shared_ptr<const List> snapshot = _list;  // handlers added during the raise don't run
-        bool sawDead = false;
-        for (const Handler& h : *snapshot) {
-            if (h.Dead()) {
-                sawDead = true;
+        if (_handlers.empty()) return;
+        // The handlers there at the start, less those taken out before it: added ones wait for
+        // the next raise, ones taken out during it still run.
+        const std::size_t count = _handlers.size();
+        const std::uint64_t at = _removals;
+        RaiseScope scope(*this);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (_handlers[i].removedAt <= at) continue;
+            if (_handlers[i].Dead()) {
+                Take(i);
                 continue;
             }
+            // A copy: a handler that adds to this event may move the list under it.
+            const Handler h = _handlers[i];
             h.invoke(h, args...);
         }
-        if (sawDead) DropDead();
     }
     void operator()(Args... args) { Raise(args...); }
 
-    void Clear() override { _list.reset(); }
+    void Clear() override {
+        for (std::size_t i = 0; i < _handlers.size(); ++i)
+            if (!_handlers[i].Removed()) Take(i);
+        Compact();
+    }
     std::size_t Count() const {
-        if (!_list) return 0;
         std::size_t n = 0;
-        for (const auto& h : *_list) n += h.Dead() ? 0 : 1;
+        for (std::size_t i = 0; i < _handlers.size(); ++i) n += _handlers[i].Removed() || _handlers[i].Dead() ? 0 : 1;
         return n;
     }
     bool Empty() const { return Count() == 0; }
 
 private:
-    void Append(Handler&& h) {
-        auto next = _list ? std::make_shared<List>(*_list) : std::make_shared<List>();
-        next->push_back(std::move(h));
-        _list = std::move(next);
+    // Handlers stay in one list that keeps its storage: adding and removing make no heap
+    // allocation once it has grown. While a raise runs, removed handlers are only marked (the raise
+    // reads the list by index) and leave the list when the outermost raise ends.
+    struct RaiseScope {
+        explicit RaiseScope(Event& e) : event(e) { ++event._raising; }
+        ~RaiseScope() {
+            if (--event._raising == 0) event.Compact();
+        }
+        RaiseScope(const RaiseScope&) = delete;
+        RaiseScope& operator=(const RaiseScope&) = delete;
+        Event& event;
+    };
+
+    void Append(Handler&& h) { _handlers.push_back(std::move(h)); }
+
+    void Take(std::size_t i) {
+        _handlers[i].removedAt = ++_removals;
+        _needsCompact = true;
+    }
+
+    void Compact() {
+        if (!_needsCompact || _raising > 0) return;
+        _needsCompact = false;
+        _handlers.EraseIf([](const Handler& h) { return h.Removed(); });
     }
 
     template <class Pred>
     void RemoveLast(Pred pred) {
-        if (!_list) return;
-        for (std::size_t i = _list->size(); i-- > 0;) {
-            if (pred((*_list)[i])) {
-                auto next = std::make_shared<List>(*_list);
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                _list = std::move(next);
+        for (std::size_t i = _handlers.size(); i-- > 0;) {
+            if (!_handlers[i].Removed() && pred(_handlers[i])) {
+                Take(i);
+                Compact();
                 return;
             }
         }
@@ -244,17 +274,44 @@ private:
         RemoveLast([&](const Handler& h) { return h.token == token; });
     }
 
-    void DropDead() {
-        if (!_list) return;
-        auto next = std::make_shared<List>();
-        next->reserve(_list->size());
-        for (const auto& h : *_list)
-            if (!h.Dead()) next->push_back(h);
-        _list = std::move(next);
-    }
+    // The first handlers live in the event itself: most instance events have one or two, and a
+    // pooled object's first subscription comes in the middle of a level.
+    class HandlerList {
+    public:
+        static constexpr std::size_t kInline = 2;
 
-    // Copy-on-write: a raise holds the list it started with.
-    std::shared_ptr<const List> _list;
+        std::size_t size() const { return _size; }
+        bool empty() const { return _size == 0; }
+        Handler& operator[](std::size_t i) { return i < kInline ? _inline[i] : _more[i - kInline]; }
+        const Handler& operator[](std::size_t i) const { return i < kInline ? _inline[i] : _more[i - kInline]; }
+        void push_back(Handler&& h) {
+            if (_size < kInline) _inline[_size] = std::move(h);
+            else _more.push_back(std::move(h));
+            ++_size;
+        }
+        template <class Pred>
+        void EraseIf(Pred gone) {
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < _size; ++i) {
+                if (gone((*this)[i])) continue;
+                if (kept != i) (*this)[kept] = std::move((*this)[i]);
+                ++kept;
+            }
+            for (std::size_t i = kept; i < std::min(_size, kInline); ++i) _inline[i] = Handler{};
+            _more.erase(_more.begin() + static_cast<std::ptrdiff_t>(kept > kInline ? kept - kInline : 0), _more.end());
+            _size = kept;
+        }
+
+    private:
+        std::array<Handler, kInline> _inline{};
+        std::vector<Handler> _more;
+        std::size_t _size = 0;
+    };
+
+    HandlerList _handlers;
+    std::uint64_t _removals = 0;
+    int _raising = 0;
+    bool _needsCompact = false;
 };
 
 }  // namespace engine

@@ -24,6 +24,18 @@ void* AllocateRoutineFrame(std::size_t size) {
     return ::operator new(c * kFrameStep);
 }
 
+void ReserveRoutineFrames(std::size_t perClass, std::size_t maxSize) {
+    for (std::size_t c = 1; c <= FrameClass(maxSize) && c < kFrameClasses; ++c) {
+        std::size_t have = 0;
+        for (FreeFrame* f = g_freeFrames[c]; f && have < perClass; f = f->next) ++have;
+        for (; have < perClass; ++have) {
+            auto* f = static_cast<FreeFrame*>(::operator new(c * kFrameStep));
+            f->next = g_freeFrames[c];
+            g_freeFrames[c] = f;
+        }
+    }
+}
+
 void FreeRoutineFrame(void* frame, std::size_t size) noexcept {
     if (!frame) return;
     const std::size_t c = FrameClass(size);

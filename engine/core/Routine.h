@@ -94,6 +94,9 @@ namespace detail {
 // the peak has been reached. Main thread only, as routines are.
 void* AllocateRoutineFrame(std::size_t size);
 void FreeRoutineFrame(void* frame, std::size_t size) noexcept;
+// Fills the free frames of every size class up to `maxSize` bytes to `perClass` frames, so that
+// the first routines of a level find frames ready.
+void ReserveRoutineFrames(std::size_t perClass, std::size_t maxSize);
 }  // namespace detail
 
 class Routine {

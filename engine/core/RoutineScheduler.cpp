@@ -11,16 +11,71 @@ namespace engine {
 namespace {
 // Waits compare clock readings accumulated in doubles; allow for the rounding of many frames.
 constexpr double kTimeTolerance = 1e-7;
+constexpr std::size_t kEntryRoom = 128;
+constexpr std::size_t kStackRoom = 4;  // routines awaiting routines
+constexpr std::size_t kDelayedRoom = 32;
+constexpr std::size_t kNameRoom = 32;
+constexpr std::size_t kFramesPerClass = 16;
+constexpr std::size_t kFrameRoom = 1024;
+
+template <class T>
+T& Take(std::vector<std::unique_ptr<T>>& items, std::vector<std::unique_ptr<T>>& spare) {
+    if (spare.empty()) {
+        items.push_back(std::make_unique<T>());
+    } else {
+        items.push_back(std::move(spare.back()));
+        spare.pop_back();
+    }
+    return *items.back();
 }
 
-RoutineScheduler::RoutineScheduler(World& world) : _world(world) {}
+// Moves the finished ones to the spare list, keeping the order of the rest.
+template <class T, class Gone>
+void Sweep(std::vector<std::unique_ptr<T>>& items, std::vector<std::unique_ptr<T>>& spare, Gone gone) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (gone(*items[i])) {
+            spare.push_back(std::move(items[i]));
+        } else {
+            if (kept != i) items[kept] = std::move(items[i]);
+            ++kept;
+        }
+    }
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
+}
+}
+
+RoutineScheduler::RoutineScheduler(World& world) : _world(world) {
+    // Made up front for a level's peak, so that routines and delayed calls started in play make
+    // no heap allocation.
+    _entries.reserve(kEntryRoom);
+    _spareEntries.reserve(kEntryRoom);
+    for (std::size_t i = 0; i < kEntryRoom; ++i) {
+        _spareEntries.push_back(std::make_unique<Entry>());
+        _spareEntries.back()->stack.reserve(kStackRoom);
+    }
+    _delayed.reserve(kDelayedRoom);
+    _spareDelayed.reserve(kDelayedRoom);
+    for (std::size_t i = 0; i < kDelayedRoom; ++i) {
+        _spareDelayed.push_back(std::make_unique<Delayed>());
+        _spareDelayed.back()->name.reserve(kNameRoom);
+    }
+    detail::ReserveRoutineFrames(kFramesPerClass, kFrameRoom);
+}
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
 RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     if (!routine.Valid() || routine.Done()) return {};
-    _entries.emplace_back();
-    Entry& e = _entries.back();
+    Entry& e = Take(_entries, _spareEntries);
+    e.stack.clear();  // a reused entry keeps its stack's storage
+    e.kind = Wait::Kind::NextFrame;
+    e.wait = Wait();
+    e.resumeAt = 0;
+    e.yieldFrame = 0;
+    e.endOfFrameFrame = 0;
+    e.running = false;
+    e.dead = false;
     e.id = ++_nextId;
     e.host = &host;
     e.stack.push_back(routine.Release());
@@ -33,13 +88,13 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
 
 RoutineScheduler::Entry* RoutineScheduler::FindEntry(std::uint64_t id) {
     for (auto& e : _entries)
-        if (e.id == id && !e.dead) return &e;
+        if (e->id == id && !e->dead) return e.get();
     return nullptr;
 }
 
 const RoutineScheduler::Entry* RoutineScheduler::FindEntry(std::uint64_t id) const {
     for (const auto& e : _entries)
-        if (e.id == id && !e.dead) return &e;
+        if (e->id == id && !e->dead) return e.get();
     return nullptr;
 }
 
@@ -66,14 +121,14 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 
 void RoutineScheduler::StopAll(Component& host) {
     for (auto& e : _entries)
-        if (!e.dead && e.host == &host) Kill(e);
+        if (!e->dead && e->host == &host) Kill(*e);
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const { return handle && FindEntry(handle.id) != nullptr; }
 
 std::size_t RoutineScheduler::Count() const {
     std::size_t n = 0;
-    for (const auto& e : _entries) n += e.dead ? 0 : 1;
+    for (const auto& e : _entries) n += e->dead ? 0 : 1;
     return n;
 }
 
@@ -152,7 +207,7 @@ void RoutineScheduler::RunRoutinePhase() {
     ++_passDepth;
     const std::size_t n = _entries.size();  // routines started during the pass wait for the next
     for (std::size_t i = 0; i < n; ++i) {
-        Entry& e = _entries[i];
+        Entry& e = *_entries[i];
         if (e.dead || e.kind == Wait::Kind::EndOfFrame) continue;
         bool ready = false;
         try {
@@ -164,13 +219,13 @@ void RoutineScheduler::RunRoutinePhase() {
             continue;
         }
         if (!ready) continue;
-        if (!Advance(_entries[i])) Kill(_entries[i]);
+        if (!Advance(e)) Kill(e);
     }
 
     const Time& time = _world.GetTime();
     const std::size_t m = _delayed.size();
     for (std::size_t i = 0; i < m; ++i) {
-        Delayed& d = _delayed[i];
+        Delayed& d = *_delayed[i];
         if (d.dead || time.FrameCount() <= d.madeFrame || time.GameTime() + kTimeTolerance < d.at) continue;
         d.dead = true;
         _needsCompact = true;
@@ -188,9 +243,9 @@ void RoutineScheduler::RunEndOfFramePhase() {
     // Routines that yield end-of-frame again from here resume at the next frame's end.
     const std::size_t n = _entries.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Entry& e = _entries[i];
+        Entry& e = *_entries[i];
         if (e.dead || e.kind != Wait::Kind::EndOfFrame || e.endOfFrameFrame > frame) continue;
-        if (!Advance(_entries[i])) Kill(_entries[i]);
+        if (!Advance(e)) Kill(e);
     }
     --_passDepth;
     Compact();
@@ -199,44 +254,53 @@ void RoutineScheduler::RunEndOfFramePhase() {
 void RoutineScheduler::Compact() {
     if (!_needsCompact || _passDepth > 0) return;
     _needsCompact = false;
-    std::erase_if(_entries, [](const Entry& e) { return e.dead && !e.running; });
-    std::erase_if(_delayed, [](const Delayed& d) { return d.dead; });
+    Sweep(_entries, _spareEntries, [](Entry& e) {
+        if (!e.dead || e.running) return false;
+        e.wait = Wait();
+        return true;
+    });
+    Sweep(_delayed, _spareDelayed, [](Delayed& d) {
+        if (!d.dead) return false;
+        d.call = nullptr;  // what it captured goes now, not when the slot is reused
+        return true;
+    });
 }
 
-void RoutineScheduler::Invoke(Component& host, std::string name, double seconds, std::function<void()> call) {
-    Delayed d;
+void RoutineScheduler::Invoke(Component& host, std::string_view name, double seconds, Function<void()> call) {
+    Delayed& d = Take(_delayed, _spareDelayed);
     d.host = &host;
-    d.name = std::move(name);
+    d.name.assign(name);  // into the reused slot's storage
     d.at = _world.GetTime().GameTime() + seconds;
     d.madeFrame = _world.GetTime().FrameCount();
     d.call = std::move(call);
-    _delayed.push_back(std::move(d));
+    d.dead = false;
 }
 
 void RoutineScheduler::CancelInvoke(Component& host, std::string_view name) {
     for (auto& d : _delayed)
-        if (!d.dead && d.host == &host && d.name == name) {
-            d.dead = true;
+        if (!d->dead && d->host == &host && d->name == name) {
+            d->dead = true;
             _needsCompact = true;
         }
 }
 
 void RoutineScheduler::CancelAllInvokes(Component& host) {
     for (auto& d : _delayed)
-        if (!d.dead && d.host == &host) {
-            d.dead = true;
+        if (!d->dead && d->host == &host) {
+            d->dead = true;
             _needsCompact = true;
         }
 }
 
 bool RoutineScheduler::IsInvoking(const Component& host, std::string_view name) const {
     for (const auto& d : _delayed)
-        if (!d.dead && d.host == &host && d.name == name) return true;
+        if (!d->dead && d->host == &host && d->name == name) return true;
     return false;
 }
 
 void RoutineScheduler::Clear() {
-    for (auto& e : _entries) {
+    for (auto& p : _entries) {
+        Entry& e = *p;
         if (e.dead && e.stack.empty()) continue;
         if (e.host) --e.host->_routineCount;
         e.host = nullptr;
@@ -250,7 +314,7 @@ void RoutineScheduler::Clear() {
         _entries.clear();
         _delayed.clear();
     } else {
-        for (auto& d : _delayed) d.dead = true;
+        for (auto& d : _delayed) d->dead = true;
         _needsCompact = true;
     }
 }

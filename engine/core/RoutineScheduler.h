@@ -4,9 +4,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <deque>
+#include <memory>
 #include <vector>
 
+#include "engine/core/Function.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ public:
     bool IsRunning(RoutineHandle handle) const;
     std::size_t Count() const;
 
-    void Invoke(Component& host, std::string name, double seconds, std::function<void()> call);
+    void Invoke(Component& host, std::string_view name, double seconds, Function<void()> call);
     void CancelInvoke(Component& host, std::string_view name);
     void CancelAllInvokes(Component& host);
     bool IsInvoking(const Component& host, std::string_view name) const;
@@ -58,7 +59,7 @@ private:
         std::string name;
         double at = 0;
         std::int64_t madeFrame = 0;
-        std::function<void()> call;
+        Function<void()> call;
         bool dead = false;
     };
 
@@ -71,8 +72,13 @@ private:
     const Entry* FindEntry(std::uint64_t id) const;
 
     World& _world;
-    std::deque<Entry> _entries;  // deque: starting a routine inside a step keeps references valid
-    std::deque<Delayed> _delayed;
+    // Held by pointer, so starting a routine inside a step keeps references valid; finished ones go
+    // to the spare lists and are reused (their buffers included), so starting routines and delayed
+    // calls frame after frame makes no heap allocation once the peak has been reached.
+    std::vector<std::unique_ptr<Entry>> _entries;
+    std::vector<std::unique_ptr<Entry>> _spareEntries;
+    std::vector<std::unique_ptr<Delayed>> _delayed;
+    std::vector<std::unique_ptr<Delayed>> _spareDelayed;
     std::uint64_t _nextId = 0;
     int _passDepth = 0;
     bool _needsCompact = false;

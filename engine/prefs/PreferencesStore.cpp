@@ -99,8 +99,25 @@ void PreferencesStore::Set(std::string_view key, PreferenceValue value) {
     if (auto it = _pending.writes.find(key); it != _pending.writes.end()) {
         it->second = std::move(value);
     } else {
-        _pending.writes.emplace(std::string(key), std::move(value));
+        AddPending(key, std::move(value));
     }
+}
+
+void PreferencesStore::AddPending(std::string_view key, std::optional<PreferenceValue> value) {
+    if (_spareWrites.empty()) {
+        _pending.writes.emplace(std::string(key), std::move(value));
+        return;
+    }
+    auto node = std::move(_spareWrites.back());
+    _spareWrites.pop_back();
+    node.key().assign(key);
+    node.mapped() = std::move(value);
+    _pending.writes.insert(std::move(node));
+}
+
+void PreferencesStore::ClearPending() {
+    _pending.deleteAll = false;
+    while (!_pending.writes.empty()) _spareWrites.push_back(_pending.writes.extract(_pending.writes.begin()));
 }
 
 void PreferencesStore::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
@@ -123,7 +140,7 @@ void PreferencesStore::DeleteKey(std::string_view key) {
     if (auto p = _pending.writes.find(key); p != _pending.writes.end()) {
         p->second.reset();
     } else {
-        _pending.writes.emplace(std::string(key), std::nullopt);
+        AddPending(key, std::nullopt);
     }
 }
 
@@ -145,12 +162,12 @@ bool PreferencesStore::Save() {
         for (const auto& [key, value] : _values) full.writes.emplace(key, value);
         if (!_backend->Commit(full)) return false;
         _fullRecordDue = false;
-        _pending.Clear();
+        ClearPending();
         return true;
     }
     if (_pending.Empty()) return true;
     if (!_backend->Commit(_pending)) return false;
-    _pending.Clear();
+    ClearPending();
     return true;
 }
 

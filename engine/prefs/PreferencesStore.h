@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/prefs/PreferencesBackend.h"
 
@@ -67,12 +68,17 @@ private:
     template <class T>
     T Get(std::string_view key, T defaultValue) const;
     void Set(std::string_view key, PreferenceValue value);
+    void AddPending(std::string_view key, std::optional<PreferenceValue> value);
+    void ClearPending();
 
     static std::unique_ptr<PreferencesStore>& InstanceStorage();
 
     std::unique_ptr<PreferencesBackend> _backend;
     PreferenceMap _values;  // the saved record with the pending changes applied
     PreferencesChanges _pending;
+    // The nodes of committed writes, kept for the next ones: a save pass in the middle of a level
+    // makes no heap allocation for keys it wrote before.
+    std::vector<decltype(PreferencesChanges::writes)::node_type> _spareWrites;
     bool _fullRecordDue = false;  // the backend holds none of _values yet
 };
 

@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 constexpr float kGravity = 9.81f;
 constexpr int kParticleCap = 100000;
+constexpr std::size_t kGradientKeyRoom = 8;
 }  // namespace
 
 void ParticleSystem::OnEnabled() {
@@ -33,8 +34,16 @@ void ParticleSystem::Play() {
     _emitting = true;
     _time = 0;
     _rateCarry = 0;
+    ReserveParticles();
+}
+
+void ParticleSystem::ReserveParticles() {
     const int cap = math::Clamp(_maxParticles, 0, kParticleCap);
     if (_particles.capacity() < static_cast<std::size_t>(cap)) _particles.reserve(static_cast<std::size_t>(cap));
+    // Pooled effects are recoloured when used: room for a gradient of a usual size.
+    Gradient& g = _colorOverLifetime.color;
+    if (g.colorKeys.capacity() < kGradientKeyRoom) g.colorKeys.reserve(kGradientKeyRoom);
+    if (g.alphaKeys.capacity() < kGradientKeyRoom) g.alphaKeys.reserve(kGradientKeyRoom);
 }
 
 void ParticleSystem::Stop(bool clear) {

@@ -132,10 +132,14 @@ public:
         ar.Field("emission", _emission);
         ar.Field("colorOverLifetime", _colorOverLifetime);
     }
+    // Room for the most particles it may hold, made when it is built: a pooled effect's first play
+    // comes in the middle of a level.
+    void OnAfterLoad() { ReserveParticles(); }
 
 private:
     void EmitWindow(float from, float to);  // bursts in [from, to) of the cycle
     void SpawnParticles(int count);
+    void ReserveParticles();
 
     float _duration = 5;
     bool _looping = true;

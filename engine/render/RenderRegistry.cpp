@@ -29,6 +29,16 @@ void Erase(std::vector<T*>& list, T* item) {
 
 }  // namespace
 
+RenderRegistry::RenderRegistry(World& world) : WorldSystem(world) {
+    // Room for what a level shows at once, so that pooled effects coming and going in play make no
+    // heap allocation.
+    _meshes.reserve(2048);
+    _particles.reserve(512);
+    _trails.reserve(128);
+    _cameras.reserve(8);
+    _liquids.reserve(64);
+}
+
 void RenderRegistry::Add(MeshRenderer* r) { Insert(_meshes, r); }
 void RenderRegistry::Remove(MeshRenderer* r) { Erase(_meshes, r); }
 void RenderRegistry::Add(ParticleSystem* p) { Insert(_particles, p); }

@@ -27,7 +27,7 @@ class RenderRegistry final : public WorldSystem {
 public:
     using MaterialLoader = std::function<std::shared_ptr<Material>(std::string_view name)>;
 
-    explicit RenderRegistry(World& world) : WorldSystem(world) {}
+    explicit RenderRegistry(World& world);
 
     void OnPhase(FramePhase phase) override;
     std::uint32_t Phases() const override { return PhaseBit(FramePhase::LateFrame); }

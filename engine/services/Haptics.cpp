@@ -28,7 +28,6 @@ void Haptics::PlayPreset(HapticPattern pattern) {
     if (!_enabled) return;
     ++_counts[static_cast<std::size_t>(index)];
     ++_total;
-    if (_history.size() >= kHistory) _history.pop_front();
     _history.push_back({pattern, GetWorld().GetTime().FrameCount()});
     Played.Raise(pattern);
 }

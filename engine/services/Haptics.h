@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <string_view>
 
 #include "engine/core/Event.h"
@@ -37,6 +36,31 @@ public:
         HapticPattern pattern;
         std::int64_t frame;
     };
+    // The most recent plays in a ring of fixed size: recording one makes no heap allocation.
+    class PlayHistory {
+    public:
+        std::size_t size() const { return _size; }
+        bool empty() const { return _size == 0; }
+        const PlayRecord& operator[](std::size_t i) const { return _items[(_first + i) % kHistory]; }
+        void push_back(const PlayRecord& r) {
+            if (_size < kHistory) {
+                _items[(_first + _size) % kHistory] = r;
+                ++_size;
+            } else {
+                _items[_first] = r;
+                _first = (_first + 1) % kHistory;
+            }
+        }
+        void clear() {
+            _first = 0;
+            _size = 0;
+        }
+
+    private:
+        std::array<PlayRecord, kHistory> _items{};
+        std::size_t _first = 0;
+        std::size_t _size = 0;
+    };
 
     explicit Haptics(World& world) : WorldSystem(world) {}
 
@@ -51,7 +75,7 @@ public:
     int Count(HapticPattern pattern) const;
     int TotalCount() const { return _total; }
     // The latest plays, oldest first, at most kHistory.
-    const std::deque<PlayRecord>& History() const { return _history; }
+    const PlayHistory& History() const { return _history; }
     void ClearRecorded();
 
     Event<HapticPattern> Played;
@@ -60,7 +84,7 @@ private:
     bool _enabled = true;
     std::array<int, kHapticPatternCount> _counts{};
     int _total = 0;
-    std::deque<PlayRecord> _history;
+    PlayHistory _history;
 };
 
 }  // namespace engine

@@ -128,7 +128,7 @@ Sequence& Sequence::PrependInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> fn) {
+Sequence& Sequence::AppendCallback(Function<void()> fn) {
     if (auto* s = Buildable(Manager(), Record(), "AppendCallback")) {
         detail::SequenceItem item;
         item.start = s->duration;
@@ -138,7 +138,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> fn) {
     return *this;
 }
 
-Sequence& Sequence::InsertCallback(float time, std::function<void()> fn) {
+Sequence& Sequence::InsertCallback(float time, Function<void()> fn) {
     if (auto* s = Buildable(Manager(), Record(), "InsertCallback")) {
         detail::SequenceItem item;
         item.start = NonNegative(time);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/Function.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -25,8 +26,8 @@ public:
     Sequence& Insert(float time, const TweenHandle& tween);
     Sequence& AppendInterval(float seconds);
     Sequence& PrependInterval(float seconds);
-    Sequence& AppendCallback(std::function<void()> fn);
-    Sequence& InsertCallback(float time, std::function<void()> fn);
+    Sequence& AppendCallback(Function<void()> fn);
+    Sequence& InsertCallback(float time, Function<void()> fn);
 
     operator Tween() const { return Tween(static_cast<const TweenHandle&>(*this)); }
 

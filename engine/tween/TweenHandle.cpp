@@ -87,7 +87,7 @@ void TweenHandle::DoPause(bool pause) {
     Manager()->Root(*r).playing = !pause;
 }
 
-void TweenHandle::DoSetCallback(std::function<void()> detail::TweenRecord::*slot, std::function<void()> fn) {
+void TweenHandle::DoSetCallback(Function<void()> detail::TweenRecord::*slot, Function<void()> fn) {
     detail::TweenRecord* r = Record();
     if (!r) return;
     // Replacing the callable that is running right now would destroy it under its own feet.

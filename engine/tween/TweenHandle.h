@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Function.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/TweenId.h"
@@ -56,7 +57,7 @@ protected:
     // The record for timing changes: refused with a warning once nested or running.
     detail::TweenRecord* Settable(const char* what) const;
     void DoPause(bool pause);
-    void DoSetCallback(std::function<void()> detail::TweenRecord::*slot, std::function<void()> fn);
+    void DoSetCallback(Function<void()> detail::TweenRecord::*slot, Function<void()> fn);
     void DoSetTarget(const detail::TweenTarget& target);
     void DoSetLoops(int loops, LoopType type);
     void DoSetDelay(float seconds);
@@ -148,13 +149,13 @@ public:
     Self& From(const Vec3& value) { return FromVec(Vec4(value, 0)); }
     Self& From(const Color& value) { return FromVec(value.ToVec4()); }
 
-    Self& OnStart(std::function<void()> fn) { return Callback(&detail::TweenRecord::onStart, std::move(fn)); }
-    Self& OnUpdate(std::function<void()> fn) { return Callback(&detail::TweenRecord::onUpdate, std::move(fn)); }
-    Self& OnStepComplete(std::function<void()> fn) {
+    Self& OnStart(Function<void()> fn) { return Callback(&detail::TweenRecord::onStart, std::move(fn)); }
+    Self& OnUpdate(Function<void()> fn) { return Callback(&detail::TweenRecord::onUpdate, std::move(fn)); }
+    Self& OnStepComplete(Function<void()> fn) {
         return Callback(&detail::TweenRecord::onStepComplete, std::move(fn));
     }
-    Self& OnComplete(std::function<void()> fn) { return Callback(&detail::TweenRecord::onComplete, std::move(fn)); }
-    Self& OnKill(std::function<void()> fn) { return Callback(&detail::TweenRecord::onKill, std::move(fn)); }
+    Self& OnComplete(Function<void()> fn) { return Callback(&detail::TweenRecord::onComplete, std::move(fn)); }
+    Self& OnKill(Function<void()> fn) { return Callback(&detail::TweenRecord::onKill, std::move(fn)); }
 
     Self& Pause() {
         DoPause(true);
@@ -171,7 +172,7 @@ private:
         DoFrom(true, v);
         return Me();
     }
-    Self& Callback(std::function<void()> detail::TweenRecord::*slot, std::function<void()> fn) {
+    Self& Callback(Function<void()> detail::TweenRecord::*slot, Function<void()> fn) {
         DoSetCallback(slot, std::move(fn));
         return Me();
     }

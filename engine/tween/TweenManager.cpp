@@ -16,6 +16,7 @@ namespace {
 
 // Crossing more loop ends than this in one update skips the whole loops in between.
 constexpr int kMaxLoopCrossings = 256;
+constexpr std::size_t kSequenceRoom = 4;
 
 // A hash to [-1, 1]: shakes are deterministic and need no stored waypoints.
 float Signed01(std::uint32_t seed, std::uint32_t i, std::uint32_t axis) {
@@ -64,7 +65,9 @@ bool IsTransformProperty(TweenProperty p) { return p != TweenProperty::None && p
 }  // namespace
 
 TweenManager::TweenManager(World& world) : WorldSystem(world), _life(std::make_shared<TweenManager*>(this)) {
-    _active.reserve(64);
+    _records.reserve(256);
+    _free.reserve(256);
+    _active.reserve(256);
     _pending.reserve(64);
     _killed.reserve(64);
 }
@@ -102,6 +105,8 @@ TweenManager::Record& TweenManager::Acquire(TweenKind kind) {
         index = static_cast<std::uint32_t>(_records.size());
         _records.push_back(std::make_unique<Record>());
         _records.back()->index = index;
+        // Any record may later hold a sequence; room for a short one is kept across reuses.
+        _records.back()->items.reserve(kSequenceRoom);
     }
     Record& r = *_records[index];
     r.Reset();
@@ -188,7 +193,7 @@ void TweenManager::OnPhase(FramePhase phase) {
     }
 }
 
-bool TweenManager::Fire(Record& r, std::function<void()>& fn, const char* what) {
+bool TweenManager::Fire(Record& r, Function<void()>& fn, const char* what) {
     if (!fn) return !r.killed;
     const auto* previous = r.running;
     r.running = &fn;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Function.h"
 #include "engine/core/World.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -86,7 +87,7 @@ private:
     void KillSilently(Record& r) { KillRecord(r, false); }
     void DoKill(Record& r, bool complete);
     // Runs a callback of the record, catching what it throws. False when the record died in it.
-    bool Fire(Record& r, std::function<void()>& fn, const char* what);
+    bool Fire(Record& r, Function<void()>& fn, const char* what);
     void Recycle();
 
     std::shared_ptr<TweenManager*> _life;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Anchor.h"
+#include "engine/core/Function.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/TweenId.h"
@@ -61,7 +62,7 @@ struct SequenceItem {
     double full = 0;   // the nested tween's duration times its loops
     std::uint32_t child = kNoTween;
     std::uint32_t childGeneration = 0;
-    std::function<void()> callback;
+    Function<void()> callback;
     bool passDone = false;  // completed (or called) in the current pass of the sequence
 };
 
@@ -100,7 +101,7 @@ struct TweenRecord {
     bool updated = false;  // had an update (its delay may still run)
     bool started = false;  // delay over, start value read
     bool completing = false;
-    const std::function<void()>* running = nullptr;  // the callback being called, which must not be replaced
+    const Function<void()>* running = nullptr;  // the callback being called, which must not be replaced
 
     // target and liveness: `life` guards what the tween writes through, `targetLife` the target set
     // by hand; either dying kills the tween silently.
@@ -124,15 +125,15 @@ struct TweenRecord {
     std::uint32_t seed = 0;
     std::vector<Vec3> path;         // the waypoints given, then the start prepended when it begins
     std::vector<float> pathLength;  // cumulative
-    std::function<Vec4()> getter;
-    std::function<void(const Vec4&)> setter;
+    Function<Vec4()> getter;
+    Function<void(const Vec4&)> setter;
 
     // callbacks
-    std::function<void()> onStart;
-    std::function<void()> onUpdate;
-    std::function<void()> onStepComplete;
-    std::function<void()> onComplete;
-    std::function<void()> onKill;
+    Function<void()> onStart;
+    Function<void()> onUpdate;
+    Function<void()> onStepComplete;
+    Function<void()> onComplete;
+    Function<void()> onKill;
 
     // sequences
     std::vector<SequenceItem> items;

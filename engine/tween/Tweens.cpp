@@ -19,7 +19,7 @@ TweenManager* Tweens::CurrentManager(const char* what) {
     return ManagerOf(*w);
 }
 
-Tween Tweens::DelayedCall(float seconds, std::function<void()> fn, bool realTime) {
+Tween Tweens::DelayedCall(float seconds, Function<void()> fn, bool realTime) {
     TweenManager* m = CurrentManager("Tweens::DelayedCall");
     if (!m) return {};
     Tween t = m->NewTween(Property::None, 0, {});

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Function.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -25,25 +26,32 @@ public:
     using Property = detail::TweenProperty;
 
     // --- values through a getter and a setter (float, double, int, Vec2, Vec3, Vec4, Color) ---
-    template <class T>
-    static Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
-                    T end, float duration) {
+    // The getter and setter are kept as given (no std::function around them), so small lambdas
+    // make no heap allocation.
+    template <class T, class Getter, class Setter>
+    static Tween To(Getter&& getter, Setter&& setter, std::type_identity_t<T> end, float duration) {
         TweenManager* m = CurrentManager("Tweens::To");
         if (!m) return {};
-        if (!getter || !setter) {
+        if (IsEmpty(getter) || IsEmpty(setter)) {
             Log::Warning("Tweens::To: a getter and a setter are needed");
             return {};
         }
-        Tween t = m->NewTween(Property::Custom, duration, {});
-        detail::TweenRecord* r = m->Resolve(t);
-        r->getter = [g = std::move(getter)]() { return detail::TweenValue<T>::ToVec4(g()); };
-        r->setter = [s = std::move(setter)](const Vec4& v) { s(detail::TweenValue<T>::FromVec4(v)); };
-        r->end = detail::TweenValue<T>::ToVec4(end);
-        return t;
+        if constexpr (std::is_invocable_v<Getter&> && std::is_invocable_v<Setter&, T>) {
+            Tween t = m->NewTween(Property::Custom, duration, {});
+            detail::TweenRecord* r = m->Resolve(t);
+            r->getter = [g = std::forward<Getter>(getter)]() mutable {
+                return detail::TweenValue<T>::ToVec4(static_cast<T>(g()));
+            };
+            r->setter = [s = std::forward<Setter>(setter)](const Vec4& v) mutable { s(detail::TweenValue<T>::FromVec4(v)); };
+            r->end = detail::TweenValue<T>::ToVec4(end);
+            return t;
+        } else {
+            return {};
+        }
     }
 
     // Calls fn after the seconds (of game time, or real time when asked).
-    static Tween DelayedCall(float seconds, std::function<void()> fn, bool realTime = false);
+    static Tween DelayedCall(float seconds, Function<void()> fn, bool realTime = false);
     static engine::Sequence Sequence();
 
     // --- transforms ---
@@ -135,6 +143,17 @@ public:
     static TweenManager* CurrentManager(const char* what);
 
 private:
+    template <class F>
+    static bool IsEmpty(const F& f) {
+        if constexpr (std::is_same_v<std::decay_t<F>, std::nullptr_t>) {
+            return true;
+        } else if constexpr (std::is_constructible_v<bool, const F&>) {
+            return !static_cast<bool>(f);
+        } else {
+            return false;
+        }
+    }
+
     static TweenManager* ManagerOf(World& world);
     static Tween MoveAxis(Transform& t, Property property, int axis, float value, float duration);
     static Tween OnTransform(Transform& t, Property property, float duration);

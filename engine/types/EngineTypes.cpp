@@ -15,6 +15,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DamageNumberEffect.h"
+#include "engine/render/DamageNumbers.h"
 #include "engine/render/LiquidVolume.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,6 +24,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/services/Haptics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FloatingJoystick.h"
@@ -72,6 +74,9 @@ void InstallAssetLoaders(World& world) {
     world.GetSystem<AnimationSystem>().SetControllerLoader(
         [](std::string_view name) -> std::shared_ptr<const AnimatorController> { return Assets::Load<AnimatorController>(name); });
     world.GetSystem<AudioSystem>().LoadAllClips();
+    // Made now rather than at their first use, which comes in the middle of a level.
+    world.GetSystem<Haptics>();
+    world.GetSystem<DamageNumbers>();
 }
 
 }  // namespace engine

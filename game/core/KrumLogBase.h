@@ -25,6 +25,9 @@ public:
     std::string ComponentName() const { return _componentName.empty() ? std::string() : fmt::format("[{0}] ", _componentName); }
     void SetComponentName(std::string name) { _componentName = std::move(name); }
 
+    // Whether Debug lines pass this logger's level: lets a caller skip building a line that would
+    // be dropped.
+    bool ShowsDebug() const { return static_cast<int>(DebugLevel) <= static_cast<int>(Levels::Debug); }
     void Debug(std::string_view text, std::string_view prefix = {}) const {
         if (static_cast<int>(DebugLevel) <= static_cast<int>(Levels::Debug)) ShowLog(text, Levels::Debug, prefix);
     }

@@ -155,7 +155,8 @@ void PlayerStats::SaveToStore(const std::string& key, StatKind kind) {
         case StatKind::Structured: Store().SetString(key, dynamic_cast<StringStat&>(stat).Current); break;
         case StatKind::Date: Store().SetLong(key, dynamic_cast<DateStat&>(stat).Current); break;
     }
-    Log.Debug(fmt::format("Value {0} with Key {1} Saved", stat.ValueText(), key), "SaveToStore");
+    // Saves come in the middle of a level: no line is built unless it shows.
+    if (Log.ShowsDebug()) Log.Debug(fmt::format("Value {0} with Key {1} Saved", stat.ValueText(), key), "SaveToStore");
 }
 
 void PlayerStats::SaveDirtyStats() {
@@ -167,7 +168,8 @@ void PlayerStats::SaveDirtyStats() {
         SaveToStore(key, stat->Kind());
         stat->ClearDirty();
         wrote = true;
-        Log.Debug(fmt::format(" {0} stat saved as {1}", key, static_cast<int>(stat->Kind())), "SaveTimerCoroutine");
+        if (Log.ShowsDebug())
+            Log.Debug(fmt::format(" {0} stat saved as {1}", key, static_cast<int>(stat->Kind())), "SaveTimerCoroutine");
     }
     // Also with nothing new: rows a failed commit left buffered are retried here.
     if (wrote || Store().HasUnsavedChanges()) Store().Save();

@@ -6,20 +6,22 @@
 namespace scenarios {
 namespace {
 
-// The bot plays the whole of Level_1 from the boot scene; the running frames (after the frame the
-// run starts in, up to the one it ends in) are counted: the heap allocations they make, and the
-// copies built in them.
+// The whole run of a level from the boot scene; the running frames (after the frame the run
+// starts in, up to the one it ends in) are counted: the heap allocations they make, and the
+// copies built in them. `level`: the saved player level the game starts at.
 struct RunningFrames {
     long allocations = 0;
     int frames = 0;
     std::uint64_t copies = 0;
 };
 
-class RunningLevel : public GameScenario {
+class RunningLevel : public GameScenario, public ::testing::WithParamInterface<int> {
 protected:
-    RunningFrames PlayLevelOne() {
+    RunningFrames PlayLevel(int level) {
         RunningFrames r;
-        Boot();
+        Boot([level](engine::PreferencesStore& s) {
+            if (level > 1) s.SetInt(StatKeys::PlayerLevel, level);
+        });
         bool running = false;
         engine::Subscription started = InLevelController::RunningState.Subscribe([&] { running = true; });
         engine::Subscription ended = LevelBehaviour::Completed.Subscribe([&](bool) { running = false; });
@@ -33,7 +35,7 @@ protected:
             r.allocations += counting.Count();
             ++r.frames;
         }
-        EXPECT_FALSE(running) << "the run of Level_1 ended";
+        EXPECT_FALSE(running) << "the run of the level ended";
         EXPECT_GT(r.frames, 600);
         r.copies = engine::SceneBuilder::CopiesMade() - copies;
         return r;
@@ -43,16 +45,22 @@ protected:
 // The pools hold enough for the level's peak: nothing is built while it runs (no bullet, coin,
 // effect or creature is made per use).
 TEST_F(RunningLevel, ThePoolsNeverGrowWhileALevelRuns) {
-    EXPECT_EQ(PlayLevelOne().copies, 0u) << "a pool grew while the level ran";
+    EXPECT_EQ(PlayLevel(1).copies, 0u) << "a pool grew while the level ran";
 }
 
-// Not yet: the engine's frame, lookups, routines and pools make nothing on the heap, but pieces of
-// the runner and the creatures still do (colour lookups, tween sequences, label texts, handlers
-// of the creature queue). Run with --gtest_also_run_disabled_tests to see the count.
-TEST_F(RunningLevel, DISABLED_ARunningLevelAllocatesNothing) {
-    const RunningFrames r = PlayLevelOne();
-    EXPECT_EQ(r.allocations, 0) << "over " << r.frames << " running frames";
+// A level's running frames make nothing on the heap: the first template and the last, each
+// played from a fresh launch, so that every first use falls inside the count. Not yet: a few
+// dozen remain per level (a transform's child list growing when a hit effect is parented under a
+// gate, the audio player adding a source on its first sound, the section gate's swap, the save at
+// the finish line, the end screen's first raycast). Run with --gtest_also_run_disabled_tests to
+// see the count.
+TEST_P(RunningLevel, DISABLED_ARunningLevelAllocatesNothing) {
+    const RunningFrames r = PlayLevel(GetParam());
+    EXPECT_EQ(r.allocations, 0) << "over " << r.frames << " running frames of Level_" << GetParam();
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstAndLastTemplate, RunningLevel, ::testing::Values(1, 6),
+                         [](const ::testing::TestParamInfo<int>& info) { return fmt::format("Level_{}", info.param); });
 
 }  // namespace
 }  // namespace scenarios

@@ -2,6 +2,16 @@
 
 #include "game/runner/effects/ParticleColors.h"
 
+namespace {
+constexpr std::size_t kNameRoom = 64;
+}
+
+void ExplosionVFX::OnAfterLoad() {
+    ParticleColors::TryLoadParticleColorsSO();
+    _particleName.reserve(kNameRoom);
+    _startColorName.reserve(kNameRoom);
+}
+
 void ExplosionVFX::SetupExplosion(std::string_view particleName) {
     _particleName.assign(particleName);
     SetParticleColor();

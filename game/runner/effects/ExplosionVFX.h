@@ -22,6 +22,9 @@ public:
     void Fields(Archive& ar) {
         ar.Field("_particles", _particles);
     }
+    // Built with the pools, at boot: the colour table is read now and the names get their room,
+    // so the first explosion in a level makes nothing.
+    void OnAfterLoad();
 
 private:
     std::vector<engine::Ref<engine::ParticleSystem>> _particles;

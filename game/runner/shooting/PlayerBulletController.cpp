@@ -10,6 +10,11 @@
 #include "game/runner/effects/VFXSpawner.h"
 #include "game/runner/shooting/ITargetable.h"
 
+void PlayerBulletController::OnAfterLoad() {
+    ParticleColors::TryLoadParticleColorsSO();
+    _particleName.reserve(64);
+}
+
 void PlayerBulletController::SetupBullet(float power, float maxTravelDistance, std::string_view particleName) {
     _particleName.assign(particleName);
     // Off and on again restarts the particle systems with their new colours.

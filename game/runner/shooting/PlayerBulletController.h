@@ -42,6 +42,9 @@ public:
         ParticleBulletController::Fields(ar);
         ar.Field("_bulletParticles", _bulletParticles);
     }
+    // Built with the pools, at boot: the colour table is read now and the name gets its room, so
+    // the first shot in a level makes nothing.
+    void OnAfterLoad();
 
 private:
     ITargetable* TargetOf(engine::Collider& other) const;
