@@ -84,6 +84,11 @@ engine::Button* AutoplayBot::ButtonToPress(engine::World& world, bool& upgrade) 
 }
 
 void AutoplayBot::Feed(engine::World& world) {
+    if (!_prepared) {
+        _prepared = true;
+        _planner.Prepare(world);
+        Lookup<PlayerController>(world);
+    }
     auto& events = world.GetSystem<engine::EventSystem>();
     const long frame = static_cast<long>(world.GetTime().FrameCount()) + 1;  // the frame about to run
 

@@ -43,6 +43,7 @@ private:
     void Steer(engine::World& world, long frame);
     void Lift(engine::World& world);
 
+    bool _prepared = false;      // the lookups of a frame made once, before the first frame
     bool _down = false;          // the steering finger is on the screen
     engine::Vec2 _at{0, 0};      // where it is
     long _presses = 0;

@@ -51,6 +51,16 @@ float GateValue(const GateController& gate, float shotSeconds) {
 
 }  // namespace
 
+void SteeringPlanner::Prepare(const engine::World& world) {
+    _hazards.reserve(256);
+    Lookup<GateController>(world);
+    Lookup<CatchorbLockBehavior>(world);
+    Lookup<CollectableCatchorbBehavior>(world);
+    Lookup<ObstacleBehaviour>(world);
+    Lookup<EnemyBulletController>(world);
+    Lookup<CollectableCoinController>(world);
+}
+
 float SteeringPlanner::CostAt(float x, bool near) const {
     float cost = 0;
     for (const Span& s : _hazards)

@@ -53,6 +53,9 @@ public:
     Plan Choose(engine::World& world, const PlayerController& player, float lo, float hi,
                 std::optional<float> hold = std::nullopt);
 
+    // Makes the lookups and buffers a plan uses, so the first plan of a run allocates nothing.
+    void Prepare(const engine::World& world);
+
 private:
     struct Span {
         float lo, hi;

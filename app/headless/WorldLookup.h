@@ -11,7 +11,11 @@ namespace app {
 // lookup of the same type.
 template <class T>
 const std::vector<T*>& Lookup(const engine::World& world, bool includeInactive = false) {
-    static std::vector<T*> found;
+    static std::vector<T*> found = [] {
+        std::vector<T*> v;
+        v.reserve(1024);  // more than a level holds of any one type
+        return v;
+    }();
     world.FindAll(found, includeInactive);
     return found;
 }

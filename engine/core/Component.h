@@ -87,8 +87,10 @@ private:
     friend class Object;
     friend class World;
     friend class RoutineScheduler;
+    friend class Transform;
 
     Object* _object = nullptr;
+    Component* _nextPoseWatcher = nullptr;  // the next watcher of the same transform
     const ComponentType* _type = nullptr;
     detail::Anchor* _anchor = nullptr;
     std::uint64_t _serial = 0;
@@ -97,6 +99,8 @@ private:
     bool _created = false;          // OnCreate has run
     bool _enabledNotified = false;  // OnEnabled has run without a matching OnDisabled
     bool _started = false;          // OnFirstFrame has run
+    bool _dormant = false;          // waits for its first frame off the world's lists, till it can run
+    bool _objectActive = false;     // the object's ActiveInHierarchy, kept here for the frame loop
     bool _destroying = false;
     bool _destroyed = false;
 };

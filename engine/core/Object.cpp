@@ -24,7 +24,9 @@ void Object::SetLayer(int layer) {
         Log::Warning(fmt::format("Layer {} of '{}' is outside 0-31; kept {}", layer, _name, _layer));
         return;
     }
+    if (layer == _layer) return;
     _layer = layer;
+    if (_transform._watchers) _transform.ReportPose();
 }
 
 void Object::RefreshActiveInHierarchy() {
@@ -32,6 +34,7 @@ void Object::RefreshActiveInHierarchy() {
     const bool now = _activeSelf && (!parent || parent->_activeInHierarchy);
     if (now == _activeInHierarchy) return;  // the subtree already agrees
     _activeInHierarchy = now;
+    for (auto& c : _components) c->_objectActive = now;
     for (Object* child : _transform._children) child->RefreshActiveInHierarchy();
 }
 
@@ -75,6 +78,7 @@ Component* Object::AddComponentInstance(std::unique_ptr<Component> component, co
     c->_type = &type;
     c->_anchor = detail::Anchor::Acquire(c, true);
     c->_serial = _world->_nextSerial++;
+    c->_objectActive = _activeInHierarchy;
     _components.push_back(std::move(component));
     _world->AddToTypeLists(c);
     _world->RegisterComponent(c);

@@ -15,6 +15,36 @@ void Transform::SetLocalRotation(const Quat& q) {
     Touch();
 }
 
+void Transform::AddPoseWatcher(Component& watcher) {
+    watcher._nextPoseWatcher = _watchers;
+    _watchers = &watcher;
+    for (Object* o = _owner; o; o = o->_transform._parent) ++o->_transform._watchedBelow;
+}
+
+void Transform::RemovePoseWatcher(Component& watcher) {
+    for (Component** link = &_watchers; *link; link = &(*link)->_nextPoseWatcher) {
+        if (*link != &watcher) continue;
+        *link = watcher._nextPoseWatcher;
+        watcher._nextPoseWatcher = nullptr;
+        for (Object* o = _owner; o; o = o->_transform._parent) --o->_transform._watchedBelow;
+        return;
+    }
+}
+
+Component* Transform::NextPoseWatcher(const Component& watcher) { return watcher._nextPoseWatcher; }
+
+void Transform::ReportPose() {
+    if (_poseReported) return;
+    _poseReported = true;
+    _owner->GetWorld()._poseReports.push_back(this);
+}
+
+void Transform::MoveWatchCount(Object* from, Object* to) {
+    if (!_watchedBelow) return;
+    for (Object* o = from; o; o = o->_transform._parent) o->_transform._watchedBelow -= _watchedBelow;
+    for (Object* o = to; o; o = o->_transform._parent) o->_transform._watchedBelow += _watchedBelow;
+}
+
 bool Transform::ParentPoseChangedSince(std::uint64_t since) const {
     for (const Object* p = _parent; p; p = p->_transform._parent)
         if (p->_transform._poseStamp > since) return true;
@@ -124,6 +154,7 @@ void Transform::SetParent(Object* parent, bool keepWorldPose) {
 
     world.DetachFromParent(_owner);
     _parent = parent;
+    MoveWatchCount(nullptr, parent);
     Touch();
     if (parent) {
         parent->_transform._children.push_back(_owner);

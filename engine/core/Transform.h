@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 namespace engine {
 
 class Object;
+class Component;
 
 enum class Space { Self, World };
 
@@ -75,6 +77,8 @@ public:
     int ChildCount() const { return static_cast<int>(_children.size()); }
     Transform* Child(int index) const;
     const std::vector<Object*>& Children() const { return _children; }
+    // Room for `count` children, for a parent that takes objects during play (effects, queues).
+    void ReserveChildren(int count) { _children.reserve(static_cast<std::size_t>(std::max(count, 0))); }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -93,6 +97,18 @@ public:
         return _parent && ParentPoseChangedSince(since);
     }
 
+    // Pose watchers: components that keep a copy of their object's world pose (colliders) list
+    // themselves here, so that nobody has to poll every transform every frame. A change of a
+    // watched transform, or of any transform above one, is reported to the world once until the
+    // reports are taken (World::TakePoseReports); whoever takes them walks down the watched
+    // branches (WatchedBelow) to the watchers. A layer change of a watched object is reported too.
+    void AddPoseWatcher(Component& watcher);
+    void RemovePoseWatcher(Component& watcher);
+    Component* FirstPoseWatcher() const { return _watchers; }
+    static Component* NextPoseWatcher(const Component& watcher);
+    // Watchers on this transform and on all below it.
+    std::uint32_t WatchedBelow() const { return _watchedBelow; }
+
 private:
     friend class Object;
     friend class World;
@@ -104,8 +120,17 @@ private:
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1};
     std::uint64_t _poseStamp = 0;
+    Component* _watchers = nullptr;  // linked through the components themselves
+    std::uint32_t _watchedBelow = 0;
+    bool _poseReported = false;
 
-    void Touch() { _poseStamp = ++s_poseClock; }
+    void Touch() {
+        _poseStamp = ++s_poseClock;
+        if (_watchedBelow) ReportPose();
+    }
+    void ReportPose();
+    // Moves this subtree's watcher count between two parent chains (either may be null).
+    void MoveWatchCount(Object* from, Object* to);
     bool ParentPoseChangedSince(std::uint64_t since) const;
     static inline std::uint64_t s_poseClock = 0;
 };

@@ -49,6 +49,7 @@ World::World(WorldOptions options)
     g_current = this;
     _frameList.reserve(1024);
     _lateList.reserve(256);
+    _poseReports.reserve(256);
 }
 
 World::~World() {
@@ -219,6 +220,7 @@ void World::CreateComponentNow(Component* c) {
     if (c->_destroyed || c->_created) return;
     SweepHold hold(*this);
     c->_created = true;
+    Wake(c);
     if (c->Type().hooks & kHookCreate) Guard(c, "OnCreate", [&] { c->OnCreate(); });
     if (c->_enabled && !c->_enabledNotified && !c->_destroyed && c->_object->ActiveInHierarchy()) {
         c->_enabledNotified = true;
@@ -258,6 +260,7 @@ void World::ActivateTree(Object* o) {
     for (std::size_t i = 0; i < o->_components.size(); ++i) {
         Component* c = o->_components[i].get();
         if (c->_destroyed) continue;
+        Wake(c);
         if (!c->_created) {
             if (_batchDepth > 0) {
                 _batchPending.push_back(c);
@@ -296,6 +299,7 @@ void World::DeactivateTree(Object* o) {
 void World::SetComponentEnabled(Component* c, bool enabled) {
     c->_enabled = enabled;
     if (c->_destroyed || !c->_object->ActiveInHierarchy()) return;
+    if (enabled) Wake(c);
     SweepHold hold(*this);
     if (!c->_created) {
         // Still waiting in a creation batch: the batch end runs the hooks.
@@ -357,24 +361,48 @@ void World::SortUnstarted() {
     std::sort(_unstarted.begin(), _unstarted.end(), RunsBefore);  // serials are unique
 }
 
+void World::Wake(Component* c) {
+    if (!c->_dormant) return;
+    c->_dormant = false;
+    // Woken by a first-frame hook: it runs in this pass when it comes after the one running, in
+    // its place in the order, as if it had waited in the list all along.
+    if (_runningFirstFrames && _firstFrameAt < _sortedEnd && RunsBefore(_unstarted[_firstFrameAt], c)) {
+        const auto first = _unstarted.begin() + static_cast<std::ptrdiff_t>(_firstFrameAt + 1);
+        const auto last = _unstarted.begin() + static_cast<std::ptrdiff_t>(_sortedEnd);
+        _unstarted.insert(std::upper_bound(first, last, c, RunsBefore), c);
+        ++_sortedEnd;
+        return;
+    }
+    _woken.push_back(c);
+}
+
 void World::RunFirstFrames() {
+    if (!_woken.empty()) {
+        for (Component* c : _woken) {
+            if (!_unstarted.empty() && RunsBefore(c, _unstarted.back())) _unstartedSorted = false;
+            _unstarted.push_back(c);
+        }
+        _woken.clear();
+    }
     if (_unstarted.empty()) return;
     SortUnstarted();
-    std::size_t w = 0;
+    // Newcomers from these hooks are appended after the sorted part and run in this pass too.
+    _sortedEnd = _unstarted.size();
+    _runningFirstFrames = true;
     for (std::size_t i = 0; i < _unstarted.size(); ++i) {
+        _firstFrameAt = i;
         Component* c = _unstarted[i];
-        if (c->_destroyed) continue;
-        if (!c->_started && c->_created && c->IsActiveAndEnabled()) {
+        if (c->_destroyed || c->_started) continue;
+        if (c->_created && c->IsActiveAndEnabled()) {
             c->_started = true;
             if (c->Type().hooks & kHookFirstFrame) Guard(c, "OnFirstFrame", [&] { c->OnFirstFrame(); });
             continue;
         }
-        if (c->_started) continue;
-        _unstarted[w++] = c;
+        c->_dormant = true;
     }
-    _unstarted.resize(w);
-    // Newcomers from these hooks were appended after everything kept.
-    _unstartedSorted = std::is_sorted(_unstarted.begin(), _unstarted.end(), RunsBefore);
+    _runningFirstFrames = false;
+    _unstarted.clear();
+    _unstartedSorted = true;
 }
 
 void World::MergePending() {
@@ -396,7 +424,7 @@ void World::DispatchList(std::vector<Component*>& list, std::uint32_t bit) {
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (!c->_started || c->_destroyed || !c->_enabled || !c->_object->ActiveInHierarchy()) continue;
+        if (!c->_started || c->_destroyed || !c->_enabled || !c->_objectActive) continue;
         try {
             if (bit == kHookFrame) c->OnFrame();
             else c->OnLateFrame();
@@ -519,6 +547,7 @@ void World::DetachFromParent(Object* o) {
     auto& list = o->_transform._parent ? o->_transform._parent->_transform._children : _roots;
     auto it = std::find(list.begin(), list.end(), o);
     if (it != list.end()) list.erase(it);
+    o->_transform.MoveWatchCount(o->_transform._parent, nullptr);
     o->_transform._parent = nullptr;
     o->_transform.Touch();
 }
@@ -559,6 +588,7 @@ void World::RemoveDestroyed() {
     std::erase_if(_lateList, dead);
     std::erase_if(_pendingLists, dead);
     std::erase_if(_unstarted, dead);
+    std::erase_if(_woken, dead);
     std::erase_if(_batchPending, dead);
     std::erase_if(_componentDestroyQueue, dead);
     std::erase_if(_destroyQueue, [](Object* o) { return o->_destroyed; });
@@ -571,7 +601,15 @@ void World::RemoveDestroyed() {
             std::erase_if(o->_components, [](const std::unique_ptr<Component>& c) { return c->_destroyed; });
         }
     }
+    if (!_poseReports.empty())
+        std::erase_if(_poseReports, [](const Transform* t) { return t->_owner->_destroyed; });
     std::erase_if(_objects, [](const std::unique_ptr<Object>& o) { return o->_destroyed; });
+}
+
+void World::TakePoseReports(std::vector<Transform*>& into) {
+    into.clear();
+    into.swap(_poseReports);
+    for (Transform* t : into) t->_poseReported = false;
 }
 
 // --- application ----------------------------------------------------------------------------
@@ -627,8 +665,10 @@ void World::Teardown() {
     _lateList.clear();
     _pendingLists.clear();
     _unstarted.clear();
+    _woken.clear();
     _batchPending.clear();
     for (int slot : _typeListSlots) _typeLists[static_cast<std::size_t>(slot)].members.clear();
+    _poseReports.clear();
     _objects.clear();
     _roots.clear();
     _shutDown = true;

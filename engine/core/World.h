@@ -142,6 +142,10 @@ public:
     int ScreenHeight() const { return _screenHeight; }
     void SetScreenSize(int width, int height);
 
+    // Transforms reported since the last take, each once (see Transform::AddPoseWatcher), into
+    // `into` (its old contents are dropped); the two lists trade buffers, so nothing allocates.
+    void TakePoseReports(std::vector<Transform*>& into);
+
     // --- systems ---
     template <class T>
     T& GetSystem();
@@ -174,6 +178,7 @@ private:
     void OnActiveChanged(Object* o, bool nowActive);
     void SetComponentEnabled(Component* c, bool enabled);
     void RunFirstFrames();
+    void Wake(Component* c);
     void MergePending();
     void DispatchList(std::vector<Component*>& list, std::uint32_t bit);
     void ProcessDestroys();
@@ -227,7 +232,15 @@ private:
     std::vector<Component*> _frameList;
     std::vector<Component*> _lateList;
     std::vector<Component*> _pendingLists;
+    // Components waiting for their first frame that may run at the next look. Those that could
+    // not (inactive, disabled) are set aside as dormant and come back through Wake, so pooled
+    // objects cost nothing per frame. `_sortedEnd` and `_firstFrameAt` hold while the first
+    // frames run: the sorted part of the list and the one running.
     std::vector<Component*> _unstarted;
+    std::vector<Component*> _woken;
+    std::size_t _sortedEnd = 0;
+    std::size_t _firstFrameAt = 0;
+    bool _runningFirstFrames = false;
     std::vector<Component*> _batchPending;
     std::vector<Component*> _batchScratch;
     int _batchDepth = 0;
@@ -244,6 +257,8 @@ private:
     int _activeScene = 0;
     int _nextScene = 1;
     std::string _activeSceneName = "Untitled";
+
+    std::vector<Transform*> _poseReports;
 
     mutable std::vector<TypeList> _typeLists;  // by lookup slot; `matches` null until first asked for
     mutable std::vector<int> _typeListSlots;   // the slots asked for, in order

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/StableSort.h"
 #include "engine/input/PointerHandlers.h"
 
 namespace engine {
@@ -52,7 +53,7 @@ EventSystem::EventSystem(World& world) : WorldSystem(world) {
     _queue.reserve(64);
     _dispatching.reserve(64);
     _pointers.reserve(10);
-    _hits.reserve(32);
+    _hits.reserve(256);
 }
 
 void EventSystem::OnPhase(FramePhase phase) {
@@ -122,7 +123,7 @@ void EventSystem::RaycastAll(const Vec2& screenPosition, std::vector<RaycastResu
         World::Guard(c, "Raycast", [&] { r->Raycast(screenPosition, results); });
     }
     _inRaycastAll = false;
-    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+    StableSortInPlace(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.distance < b.distance;

@@ -78,6 +78,7 @@ private:
     Rigidbody* _body = nullptr;
     int _proxy = -1;
     CollisionShape _shape;
+    WorldPose _pose;  // as of the last shape build
 };
 
 }  // namespace engine

@@ -62,7 +62,11 @@ Physics::Physics(World& world) : WorldSystem(world) {
     _current.reserve(256);
     _merged.reserve(256);
     _events.reserve(256);
-    _wide.reserve(64);
+    _reports.reserve(256);
+    _walk.reserve(64);
+    _dirty.reserve(256);
+    _moved.reserve(256);
+    _wideList.reserve(64);
     _movedNarrow.reserve(256);
 }
 
@@ -104,23 +108,44 @@ void Physics::Register(Collider& collider) {
     p.layer = -1;  // read at the first look
     _proxies.push_back(p);
     ++_colliderCount;
+    collider.GetTransform().AddPoseWatcher(collider);
+    Queue(_proxies.back());
     Attach(collider, FindBody(collider, nullptr));
 }
 
 void Physics::Unregister(Collider& collider) {
     if (collider._proxy < 0) return;
-    _proxies[static_cast<std::size_t>(collider._proxy)].collider = nullptr;
+    Proxy& p = ProxyOf(collider);
+    Collider* c = &collider;
+    if (p.queued) std::erase(_dirty, c);
+    if (p.moved) std::erase(_moved, c);
+    if (p.wide) std::erase(_wideList, c);
+    // The entry keeps its place in the sweep order until the next compaction, as a box that
+    // meets nothing; one that never had its place must go before the next sweep.
+    if (!p.placed || p.moved) _deadOutOfOrder = true;
+    const int axis = _axis;
+    const float at = p.lo[axis];
+    p = Proxy{};
+    p.lo = Vec3(kInfinity);
+    p.hi = Vec3(-kInfinity);
+    p.lo[axis] = at;
     collider._proxy = -1;
-    _needsCompact = true;
+    ++_deadCount;
     --_colliderCount;
+    collider.GetTransform().RemovePoseWatcher(collider);
     Attach(collider, nullptr);
     // Leaving silently: no exit event, and a later return overlaps afresh.
-    Collider* c = &collider;
-    std::erase_if(_contacts, [c](const Pair& p) { return p.a == c || p.b == c; });
+    std::erase_if(_contacts, [c](const Pair& pair) { return pair.a == c || pair.b == c; });
     if (_dispatching) {
         for (PendingEvent& e : _events)
             if (e.a == c || e.b == c) e.a = e.b = nullptr;
     }
+}
+
+void Physics::MarkChanged(int proxy) {
+    Proxy& p = _proxies[static_cast<std::size_t>(proxy)];
+    p.changed = true;
+    Queue(p);
 }
 
 void Physics::Register(Rigidbody& body) {
@@ -160,9 +185,10 @@ void Physics::Attach(Collider& collider, Rigidbody* body) {
     collider._body = body;
     if (body) body->_colliders.push_back(&collider);
     if (collider._proxy >= 0) {
-        Proxy& p = _proxies[static_cast<std::size_t>(collider._proxy)];
+        Proxy& p = ProxyOf(collider);
         p.body = body;
         p.changed = true;
+        Queue(p);
     }
 }
 
@@ -202,12 +228,61 @@ void Physics::Compact() {
     std::size_t w = 0;
     for (std::size_t i = 0; i < _proxies.size(); ++i) {
         if (!_proxies[i].collider) continue;
-        _proxies[w] = _proxies[i];
+        if (w != i) _proxies[w] = _proxies[i];
         _proxies[w].collider->_proxy = static_cast<int>(w);
         ++w;
     }
     _proxies.resize(w);
-    _needsCompact = false;
+    _deadCount = 0;
+    _deadOutOfOrder = false;
+}
+
+void Physics::Queue(Proxy& p) {
+    if (p.queued) return;
+    p.queued = true;
+    _dirty.push_back(p.collider);
+}
+
+void Physics::Sync() {
+    // Transforms that changed at or above a collider: every collider below them gets a look.
+    GetWorld().TakePoseReports(_reports);
+    for (Transform* reported : _reports) {
+        _walk.clear();
+        _walk.push_back(&reported->GetObject());
+        while (!_walk.empty()) {
+            Object* o = _walk.back();
+            _walk.pop_back();
+            const Transform& t = o->GetTransform();
+            if (!t.WatchedBelow()) continue;
+            // Only colliders watch transforms, so the cast is sound.
+            for (Component* w = t.FirstPoseWatcher(); w; w = Transform::NextPoseWatcher(*w)) {
+                auto* c = static_cast<Collider*>(w);
+                if (c->_physics == this && c->_proxy >= 0) Queue(ProxyOf(*c));
+            }
+            for (Object* child : t.Children())
+                if (child->GetTransform().WatchedBelow()) _walk.push_back(child);
+        }
+    }
+    _reports.clear();
+    for (Collider* c : _dirty) {
+        Proxy& p = ProxyOf(*c);
+        p.queued = false;
+        Refresh(p);
+    }
+    _dirty.clear();
+}
+
+void Physics::MarkMoved(Proxy& p) {
+    if (p.moved) return;
+    p.moved = true;
+    _moved.push_back(p.collider);
+}
+
+void Physics::SetWide(Proxy& p, bool wide) {
+    if (p.wide == wide) return;
+    p.wide = wide;
+    if (wide) _wideList.push_back(p.collider);
+    else std::erase(_wideList, p.collider);
 }
 
 void Physics::Refresh(Proxy& p) {
@@ -216,19 +291,20 @@ void Physics::Refresh(Proxy& p) {
     if (layer != p.layer) {
         p.layer = layer;
         p.layerBit = 1u << layer;
-        p.moved = true;
+        MarkMoved(p);
     }
-    // No transform up the chain changed since the last look: the pose is the same to the bit.
-    const Transform& transform = p.object->GetTransform();
-    if (!p.changed && !transform.PoseChangedSince(p.poseAt)) return;
-    const WorldPose pose = WorldPose::Of(transform);
-    p.poseAt = Transform::PoseClock();
-    if (!p.changed && std::memcmp(&pose, &p.pose, sizeof(WorldPose)) == 0) return;
-    p.pose = pose;
+    const WorldPose pose = WorldPose::Of(p.object->GetTransform());
+    // Reported, but the same pose to the bit (set to what it was): nothing to rebuild.
+    if (!p.changed && std::memcmp(&pose, &c->_pose, sizeof(WorldPose)) == 0) return;
+    c->_pose = pose;
+    const bool settings = p.changed;
     p.changed = false;
-    p.moved = true;
+    const CollisionShape shape = c->BuildShape(pose);
+    // A sphere turning about its centre keeps its volume to the bit: no pair can change.
+    if (!settings && std::memcmp(&shape, &c->_shape, sizeof(CollisionShape)) == 0) return;
+    MarkMoved(p);
     p.trigger = c->_isTrigger;
-    c->_shape = c->BuildShape(pose);
+    c->_shape = shape;
     const Bounds b = c->_shape.WorldBounds();
     const Vec3 lo = b.Min();
     const Vec3 hi = b.Max();
@@ -237,23 +313,26 @@ void Physics::Refresh(Proxy& p) {
         p.hi = hi;
     } else {
         // A broken transform: an empty box that meets nothing.
-        constexpr float kInf = std::numeric_limits<float>::infinity();
-        p.lo = Vec3(kInf);
-        p.hi = Vec3(-kInf);
+        p.lo = Vec3(kInfinity);
+        p.hi = Vec3(-kInfinity);
     }
+    SetWide(p, p.hi[_axis] - p.lo[_axis] > _wideLimit);
 }
 
-void Physics::ChooseAxis() {
+void Physics::Maintain() {
+    if (_deadOutOfOrder || (_deadCount > 16 && _deadCount * 8 > _proxies.size())) Compact();
     // The axis along which the boxes spread the most keeps the sweep's windows short, whatever
     // the layout; a switch needs a clear lead, so the order is not resorted back and forth.
-    // Layouts change slowly: looked at every few passes and whenever colliders came or went.
-    if (_proxies.size() == _axisCheckedCount && ++_passesSinceAxisCheck < 16) return;
-    _passesSinceAxisCheck = 0;
-    _axisCheckedCount = _proxies.size();
+    // Layouts change slowly: looked at every few passes and at once when the count shifts a lot.
+    const std::size_t live = _colliderCount;
+    const bool shifted = live > _checkedCount + _checkedCount / 4 || live + live / 4 < _checkedCount;
+    if (!shifted && ++_passesSinceCheck < 32) return;
+    _passesSinceCheck = 0;
+    _checkedCount = live;
     float lo[3] = {kInfinity, kInfinity, kInfinity};
     float hi[3] = {-kInfinity, -kInfinity, -kInfinity};
     for (const Proxy& p : _proxies) {
-        if (!(p.lo.x <= p.hi.x)) continue;
+        if (!p.collider || !(p.lo.x <= p.hi.x)) continue;
         for (int k = 0; k < 3; ++k) {
             lo[k] = std::min(lo[k], p.lo[k]);
             hi[k] = std::max(hi[k], p.lo[k]);
@@ -262,11 +341,61 @@ void Physics::ChooseAxis() {
     int best = _axis;
     for (int k = 0; k < 3; ++k)
         if (hi[k] - lo[k] > 2 * (hi[best] - lo[best])) best = k;
-    if (best == _axis) return;
-    _axis = best;
+    if (best != _axis) {
+        _axis = best;
+        if (_deadCount) Compact();
+        const int axis = _axis;
+        std::sort(_proxies.begin(), _proxies.end(), [axis](const Proxy& a, const Proxy& b) { return a.lo[axis] < b.lo[axis]; });
+        for (std::size_t i = 0; i < _proxies.size(); ++i) {
+            _proxies[i].collider->_proxy = static_cast<int>(i);
+            _proxies[i].placed = true;
+        }
+    }
+    // Boxes much longer than the usual one along the axis are "wide" and tested on their own, so
+    // that every other box looks only at a short window around itself.
     const int axis = _axis;
-    std::sort(_proxies.begin(), _proxies.end(), [axis](const Proxy& a, const Proxy& b) { return a.lo[axis] < b.lo[axis]; });
-    for (std::size_t i = 0; i < _proxies.size(); ++i) _proxies[i].collider->_proxy = static_cast<int>(i);
+    double extentSum = 0;
+    std::size_t finite = 0;
+    for (const Proxy& p : _proxies) {
+        const float extent = p.hi[axis] - p.lo[axis];
+        if (p.collider && extent >= 0) {
+            extentSum += extent;
+            ++finite;
+        }
+    }
+    _wideLimit = finite ? std::max(4.0f * static_cast<float>(extentSum / static_cast<double>(finite)), 1e-3f) : 0.0f;
+    _wideList.clear();
+    for (Proxy& p : _proxies) {
+        if (!p.collider) continue;
+        p.wide = p.hi[axis] - p.lo[axis] > _wideLimit;
+        if (p.wide) _wideList.push_back(p.collider);
+    }
+}
+
+void Physics::Place(std::size_t i) {
+    // Shifts one entry to its place in the order; the others stay sorted among themselves.
+    const int axis = _axis;
+    const float key = _proxies[i].lo[axis];
+    std::size_t j = i;
+    if (j > 0 && key < _proxies[j - 1].lo[axis]) {
+        const Proxy moving = _proxies[i];
+        do {
+            _proxies[j] = _proxies[j - 1];
+            if (_proxies[j].collider) _proxies[j].collider->_proxy = static_cast<int>(j);
+            --j;
+        } while (j > 0 && key < _proxies[j - 1].lo[axis]);
+        _proxies[j] = moving;
+        moving.collider->_proxy = static_cast<int>(j);
+    } else if (j + 1 < _proxies.size() && _proxies[j + 1].lo[axis] < key) {
+        const Proxy moving = _proxies[i];
+        do {
+            _proxies[j] = _proxies[j + 1];
+            if (_proxies[j].collider) _proxies[j].collider->_proxy = static_cast<int>(j);
+            ++j;
+        } while (j + 1 < _proxies.size() && _proxies[j + 1].lo[axis] < key);
+        _proxies[j] = moving;
+        moving.collider->_proxy = static_cast<int>(j);
+    }
 }
 
 void Physics::TestPair(const Proxy& a, const Proxy& b) {
@@ -282,54 +411,38 @@ void Physics::TestPair(const Proxy& a, const Proxy& b) {
 }
 
 void Physics::FindOverlaps() {
-    if (_needsCompact) Compact();
-    for (Proxy& p : _proxies) Refresh(p);
+    Sync();
     if (_retestAll)
-        for (Proxy& p : _proxies) p.moved = true;
-    ChooseAxis();
+        for (Proxy& p : _proxies)
+            if (p.collider) MarkMoved(p);
+    Maintain();
     const int axis = _axis;
 
-    // Insertion sort: the order barely changes between frames.
-    for (std::size_t i = 1; i < _proxies.size(); ++i) {
-        if (!(_proxies[i].lo[axis] < _proxies[i - 1].lo[axis])) continue;
-        const Proxy moving = _proxies[i];
-        std::size_t j = i;
-        while (j > 0 && moving.lo[axis] < _proxies[j - 1].lo[axis]) {
-            _proxies[j] = _proxies[j - 1];
-            _proxies[j].collider->_proxy = static_cast<int>(j);
-            --j;
+    // Only the moved ones can be out of order. Each shift takes out one inversion, so the
+    // rounds end; one is the rule.
+    for (bool again = true; again;) {
+        again = false;
+        for (Collider* c : _moved) {
+            const auto i = static_cast<std::size_t>(c->_proxy);
+            Place(i);
+            again = again || static_cast<std::size_t>(c->_proxy) != i;
         }
-        _proxies[j] = moving;
-        moving.collider->_proxy = static_cast<int>(j);
+        if (_moved.size() < 2) break;
     }
+    for (Collider* c : _moved) ProxyOf(*c).placed = true;
 
     // Pairs of which neither side changed keep last pass's answer; only pairs with a side that
-    // moved are tested. Boxes much longer than the usual one along the axis ("wide") are tested
-    // on their own, so that every other moved box looks only at a short window around itself.
+    // moved are tested. Wide boxes are tested on their own, so that every other moved box looks
+    // only at a short window around itself.
     _current.clear();
     for (const Pair& c : _contacts)
-        if (!_proxies[static_cast<std::size_t>(c.a->_proxy)].moved && !_proxies[static_cast<std::size_t>(c.b->_proxy)].moved)
-            _current.push_back(c);
+        if (!ProxyOf(*c.a).moved && !ProxyOf(*c.b).moved) _current.push_back(c);
     const std::size_t n = _proxies.size();
     const std::size_t kept = _current.size();
-    double extentSum = 0;
-    std::size_t finite = 0;
-    for (const Proxy& p : _proxies) {
-        const float extent = p.hi[axis] - p.lo[axis];
-        if (extent >= 0) {
-            extentSum += extent;
-            ++finite;
-        }
-    }
-    const float wide = finite ? std::max(4.0f * static_cast<float>(extentSum / static_cast<double>(finite)), 1e-3f) : 0.0f;
-    _wide.clear();
+    const float wide = _wideLimit;
     _movedNarrow.clear();
-    for (std::size_t i = 0; i < n; ++i) {
-        Proxy& p = _proxies[i];
-        p.wide = p.hi[axis] - p.lo[axis] > wide;
-        if (p.wide) _wide.push_back(i);
-        else if (p.moved) _movedNarrow.push_back(i);
-    }
+    for (Collider* c : _moved)
+        if (!ProxyOf(*c).wide) _movedNarrow.push_back(static_cast<std::size_t>(c->_proxy));
     for (std::size_t i : _movedNarrow) {
         const Proxy& m = _proxies[i];
         // After it: every box that starts within it.
@@ -342,22 +455,22 @@ void Physics::FindOverlaps() {
             if (!b.wide && !b.moved && b.hi[axis] >= m.lo[axis]) TestPair(b, m);
         }
     }
-    for (std::size_t w = 0; w < _wide.size(); ++w) {
-        const Proxy& a = _proxies[_wide[w]];
+    for (std::size_t w = 0; w < _wideList.size(); ++w) {
+        const Proxy& a = ProxyOf(*_wideList[w]);
         if (a.moved) {
             for (std::size_t j = 0; j < n; ++j)
                 if (!_proxies[j].wide) TestPair(a, _proxies[j]);
         } else {
             for (std::size_t j : _movedNarrow) TestPair(a, _proxies[j]);
         }
-        for (std::size_t v = w + 1; v < _wide.size(); ++v) {
-            const Proxy& b = _proxies[_wide[v]];
+        for (std::size_t v = w + 1; v < _wideList.size(); ++v) {
+            const Proxy& b = ProxyOf(*_wideList[v]);
             if (a.moved || b.moved) TestPair(a, b);
         }
     }
     _retestAll = false;
-    for (std::size_t i : _movedNarrow) _proxies[i].moved = false;
-    for (std::size_t i : _wide) _proxies[i].moved = false;
+    for (Collider* c : _moved) ProxyOf(*c).moved = false;
+    _moved.clear();
     // The kept pairs are in order already: sort the new ones and merge.
     const auto firstNew = _current.begin() + static_cast<std::ptrdiff_t>(kept);
     if (firstNew == _current.end()) return;
@@ -439,10 +552,10 @@ std::optional<RaycastHit> Physics::Raycast(const Vec3& origin, const Vec3& direc
     Collider* best = nullptr;
     float bestDistance = maxDistance;
     Vec3 bestNormal(0);
+    Sync();
     for (Proxy& p : _proxies) {
         Collider* c = p.collider;
         if (!c) continue;
-        Refresh(p);
         if ((!hitTriggers && p.trigger) || !(mask & p.layerBit) || !RayMeetsBox(p, origin, dir, bestDistance)) continue;
         float distance = 0;
         Vec3 normal(0);
@@ -469,10 +582,10 @@ int Physics::RaycastAll(const Vec3& origin, const Vec3& direction, std::vector<R
     if (!(len > 0) || !(maxDistance >= 0) || !std::isfinite(len)) return 0;
     const Vec3 dir = direction / len;
     const auto mask = static_cast<std::uint32_t>(layerMask);
+    Sync();
     for (Proxy& p : _proxies) {
         Collider* c = p.collider;
         if (!c) continue;
-        Refresh(p);
         if ((!hitTriggers && p.trigger) || !(mask & p.layerBit) || !RayMeetsBox(p, origin, dir, maxDistance)) continue;
         float distance = 0;
         Vec3 normal(0);

@@ -59,15 +59,13 @@ public:
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
     // A collider's settings changed: its shape is rebuilt at the next look.
-    void MarkChanged(int proxy) { _proxies[static_cast<std::size_t>(proxy)].changed = true; }
+    void MarkChanged(int proxy);
 
 private:
-    // What the sweep reads, kept together so that still colliders cost a glance at their transform.
+    // What the sweep reads, kept together and small, so that the sweep's windows stay in cache.
     struct Proxy {
-        Vec3 lo, hi;     // world bounds
-        WorldPose pose;  // as of the last shape build
-        std::uint64_t poseAt;  // the transform clock when the pose was last read
-        Collider* collider;
+        Vec3 lo, hi;           // world bounds
+        Collider* collider;    // null: gone, waiting for the next compaction
         Object* object;
         Rigidbody* body;
         std::uint64_t serial;
@@ -75,8 +73,10 @@ private:
         int layer;
         bool trigger;
         bool changed;  // settings changed: rebuild the shape
-        bool moved;    // shape, layer or body changed since the last overlap pass
-        bool wide;     // much longer than the usual box along the sweep axis
+        bool moved;    // shape, layer or body changed since the last overlap pass (listed in _moved)
+        bool wide;     // much longer than the usual box along the sweep axis (listed in _wideList)
+        bool queued;   // waiting in _dirty for a look at its pose
+        bool placed;   // has had its place in the sweep order
     };
     struct Pair {
         Collider* a;  // the lower creation serial
@@ -92,10 +92,16 @@ private:
         bool enter;
     };
 
+    Proxy& ProxyOf(const Collider& c) { return _proxies[static_cast<std::size_t>(c._proxy)]; }
     void Simulate(float dt);
+    void Queue(Proxy& proxy);
+    void Sync();
     void Refresh(Proxy& proxy);
+    void MarkMoved(Proxy& proxy);
+    void SetWide(Proxy& proxy, bool wide);
     void FindOverlaps();
-    void ChooseAxis();
+    void Maintain();
+    void Place(std::size_t index);
     void TestPair(const Proxy& a, const Proxy& b);
     void Dispatch();
     void Deliver(std::size_t eventIndex, bool toFirst);
@@ -109,14 +115,22 @@ private:
     double _accumulator = 0;
     std::int64_t _subSteps = 0;
 
-    std::vector<Proxy> _proxies;  // sorted by the low bound along _axis after each pass
-    int _axis = 2;                // the sweep axis: z, the run direction, until the layout says otherwise
-    std::size_t _axisCheckedCount = 0;
-    int _passesSinceAxisCheck = 0;
-    std::vector<std::size_t> _wide;
-    std::vector<std::size_t> _movedNarrow;
+    // Sorted by the low bound along _axis after each pass. Still colliders cost nothing per
+    // frame: only those whose transforms report a change (or whose settings changed) are looked at.
+    std::vector<Proxy> _proxies;
+    int _axis = 2;  // the sweep axis: z, the run direction, until the layout says otherwise
+    float _wideLimit = 0;  // along the axis, boxes longer than this are wide
+    std::size_t _checkedCount = 0;  // live colliders when the layout was last looked at
+    int _passesSinceCheck = 0;
     std::size_t _colliderCount = 0;
-    bool _needsCompact = false;
+    std::size_t _deadCount = 0;
+    bool _deadOutOfOrder = false;  // a gone entry that never had its place: compact at once
+    std::vector<Transform*> _reports;
+    std::vector<Object*> _walk;
+    std::vector<Collider*> _dirty;     // to look at before the next pass or raycast
+    std::vector<Collider*> _moved;     // moved since the last pass
+    std::vector<Collider*> _wideList;  // the wide ones
+    std::vector<std::size_t> _movedNarrow;
     std::vector<Rigidbody*> _bodies;
     std::vector<Pair> _contacts;  // overlapping pairs as of the last pass, sorted
     std::vector<Pair> _current;

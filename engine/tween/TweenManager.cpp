@@ -87,6 +87,7 @@ void TweenManager::Reserve(std::size_t records) {
     while (_records.size() < records) {
         auto r = std::make_unique<Record>();
         r->index = static_cast<std::uint32_t>(_records.size());
+        r->items.reserve(kSequenceRoom);
         _free.push_back(r->index);
         _records.push_back(std::move(r));
     }

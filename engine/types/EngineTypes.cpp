@@ -25,6 +25,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/services/Haptics.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FloatingJoystick.h"
@@ -68,6 +69,10 @@ void RegisterEngineTypes() {
     Assets::Register<AnimatorController>();
 }
 
+namespace {
+constexpr std::size_t kTweenRecordsReserved = 512;
+}  // namespace
+
 void InstallAssetLoaders(World& world) {
     world.GetSystem<RenderRegistry>().SetMaterialLoader(
         [](std::string_view name) { return Assets::Load<Material>(name); });
@@ -77,6 +82,8 @@ void InstallAssetLoaders(World& world) {
     // Made now rather than at their first use, which comes in the middle of a level.
     world.GetSystem<Haptics>();
     world.GetSystem<DamageNumbers>();
+    // Tween records for the busiest moment of a level (a section gate's swaps, coin flights).
+    world.GetSystem<TweenManager>().Reserve(kTweenRecordsReserved);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Object.h"
+#include "engine/core/StableSort.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -45,8 +46,8 @@ UiRect ScreenBounds(RectTransform& rt) { return rt.ScreenRect(); }
 
 UiSystem::UiSystem(World& world) : WorldSystem(world) {
     _canvases.reserve(16);
-    _batches.reserve(16);
-    _entries.reserve(256);
+    _batches.reserve(64);
+    _entries.reserve(2048);
 }
 
 void UiSystem::Register(Canvas* canvas) {
@@ -108,7 +109,7 @@ void UiSystem::Rebuild() {
         if (!c || c->IsDestroying() || !c->IsActiveAndEnabled()) continue;
         if (c->IsRootCanvas() || c->OverrideSorting()) _batches.push_back({c, c->EffectiveSortingOrder()});
     }
-    std::stable_sort(_batches.begin(), _batches.end(), [](const Batch& a, const Batch& b) {
+    StableSortInPlace(_batches.begin(), _batches.end(), [](const Batch& a, const Batch& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return HierarchyLess(a.canvas->GetObject(), b.canvas->GetObject());
     });

@@ -19,6 +19,7 @@ void ObjectPool::OnFirstFrame() {
         _poolByTag.emplace(pool.tag, pool);
         _tagUsageQueue.push_back(pool.tag);
         auto& queue = poolDictionary[pool.tag];
+        queue.reserve(static_cast<std::size_t>(std::max(pool.size, 0)) * 2 + 8);  // room for every copy out and back
         if (!pool.templateObject && pool.templatePath.Empty()) {
             engine::Log::Error(fmt::format("ObjectPool: the tag \"{}\" has no template", pool.tag));
             continue;
@@ -29,6 +30,8 @@ void ObjectPool::OnFirstFrame() {
             queue.emplace_back(copy);
         }
     }
+    // Copies come back here from wherever they were used.
+    GetTransform().ReserveChildren(GetTransform().ChildCount() * 2 + 16);
     _built = true;
 }
 

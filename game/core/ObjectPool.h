@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Resources.h"
+#include "game/core/RingQueue.h"
 #include "game/core/Singleton.h"
 
 // Ready-made copies of often spawned objects (bullets, coins, effects, creatures), by string tag,
@@ -84,6 +84,6 @@ private:
 
     std::unordered_map<std::string, Pool> _poolByTag;
     std::vector<std::string> _tagUsageQueue;
-    std::unordered_map<std::string, std::deque<engine::Ref<engine::Object>>> poolDictionary;
+    std::unordered_map<std::string, RingQueue<engine::Ref<engine::Object>>> poolDictionary;
     bool _built = false;
 };

@@ -20,6 +20,9 @@ using ::Game::Scripts::Models::PlayerData;
 using Models::MonlingTagByLevel;
 
 void MonlingQueueController::OnFirstFrame() {
+    // Orbs jump into the queue at a section gate before they become creatures.
+    GetTransform().ReserveChildren(GetTransform().ChildCount() + 32);
+    ParentObject().GetTransform().ReserveChildren(ParentObject().GetTransform().ChildCount() + 32);
     UpgradeController::VimbleUpgraded.Add(&MonlingQueueController::OnVimbleUpgraded, this);
     SpawnInitialMonlingSet();
     InitializeQueue();

@@ -19,6 +19,9 @@ using Tavrin::Game::Scripts::Models::MonlingTagByLevel;
 using Tavrin::Game::Scripts::Models::MonlingTagKeyError;
 
 void SectionGateController::OnFirstFrame() {
+    const std::size_t room = std::max<std::size_t>(16, _availableSockets.size());
+    _spareConcluded.reserve(room);
+    _sparePassedOver.reserve(room);
     SectionGateSingle* single = _singleGate.Get();
     if (!single) {
         engine::Log::Warning(ToString() + ": _singleGate is missing; passing the gate swaps nothing");
@@ -87,8 +90,10 @@ void SectionGateController::OnPlayerTriggered(PlayerController* player) {
 }
 
 engine::Routine SectionGateController::PlayJumpAnimationsToQueue(engine::Ref<MonlingQueue> queueRef) {
-    std::vector<int> concluded;
-    std::vector<int> passedOver;
+    std::vector<int> concluded = std::move(_spareConcluded);
+    std::vector<int> passedOver = std::move(_sparePassedOver);
+    concluded.clear();
+    passedOver.clear();
     auto contains = [](const std::vector<int>& list, int i) {
         return std::find(list.begin(), list.end(), i) != list.end();
     };
@@ -150,6 +155,8 @@ engine::Routine SectionGateController::PlayJumpAnimationsToQueue(engine::Ref<Mon
         co_yield std::move(wait);
     }
     ShrinkCatchorbsInList(passedOver);
+    _spareConcluded = std::move(concluded);
+    _sparePassedOver = std::move(passedOver);
 }
 
 SectionGateController::Monling* SectionGateController::GetMonlingOfCatchOrb(Catchorb* catchorb) {

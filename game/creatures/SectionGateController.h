@@ -79,4 +79,7 @@ private:
     std::vector<engine::Ref<Catchorb>> _collectedCatchorbs;
     // The trigger the handler was added to, so it comes off the same one.
     engine::Ref<SectionGateSingle> _subscribedGate;
+    // The swap's bookkeeping, made when the gate is and lent to the swap while it runs.
+    std::vector<int> _spareConcluded;
+    std::vector<int> _sparePassedOver;
 };

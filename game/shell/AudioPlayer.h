@@ -16,5 +16,10 @@ public:
     std::size_t SourceCount() const { return _audioSources.size(); }
 
 private:
+    // Sources made with the player, taken before a new one is added, so that the first overlapping
+    // sounds of a level make nothing.
+    static constexpr int kSpareSources = 6;
+
     std::vector<engine::Ref<engine::AudioSource>> _audioSources;
+    std::vector<engine::Ref<engine::AudioSource>> _spares;
 };

@@ -24,7 +24,12 @@ void EndGameUI::OnEnabled() {
     }
 }
 
-void EndGameUI::OnFirstFrame() { _highScore.Enable(); }
+void EndGameUI::OnFirstFrame() {
+    _highScore.Enable();
+    // The world keeps a list per type from the first lookup on; made here, Continue's lookup at the
+    // end of a run finds it ready.
+    GetWorld().FindFirst<LevelController>();
+}
 
 void EndGameUI::OnDisabled() {
     if (_subscribed) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <limits>
 
 #include <fmt/format.h>
@@ -115,6 +116,19 @@ Tavrin::Tutorial::StepSystem::Data::TutorialSaveData& PlayerData::TutorialSaveDa
 void PlayerData::SaveTutorialSaveData() {
     const std::string text = Tavrin::Tutorial::StepSystem::Data::TutorialSaveDataToJson(TutorialSaveData());
     Set(StatKeys::TutorialSaveData, text);
+}
+
+const std::string& PlayerData::KeyString(const char* key) {
+    // Matched by address and text (an address can be reused for another text); a deque keeps the
+    // strings in place while a caller holds one. Bounded, in case keys are ever made on the fly.
+    static std::deque<std::pair<const char*, std::string>> made;
+    constexpr std::size_t kMaxKeys = 256;
+    for (const auto& [at, text] : made)
+        if (at == key && text == key) return text;
+    if (made.size() < kMaxKeys) return made.emplace_back(key, key).second;
+    static thread_local std::string overflow;
+    overflow = key;
+    return overflow;
 }
 
 }  // namespace Game::Scripts::Models

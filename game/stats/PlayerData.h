@@ -86,12 +86,15 @@ private:
 
     template <class T>
     static T Get(const char* key) {
-        return Plugins::QorvStats::PlayerStats::Get<T>(key);
+        return Plugins::QorvStats::PlayerStats::Get<T>(KeyString(key));
     }
     template <class T>
     static void Set(const char* key, const T& v) {
-        Plugins::QorvStats::PlayerStats::Set<T>(key, v);
+        Plugins::QorvStats::PlayerStats::Set<T>(KeyString(key), v);
     }
+    // The key as the stat store takes it, made once: most keys are longer than a short string
+    // holds, and a stat read or written in play should not touch the heap.
+    static const std::string& KeyString(const char* key);
 
     std::optional<Tavrin::Tutorial::StepSystem::Data::TutorialSaveData> _tutorialSaveData;
 };

@@ -27,6 +27,7 @@ protected:
         engine::Subscription ended = LevelBehaviour::Completed.Subscribe([&](bool) { running = false; });
         EXPECT_TRUE(StepUntil([&] { return running; }, 600)) << ::testing::PrintToString(trace);
         Step();  // the frame the run started in is a level-load frame still
+        StopRecording();
         const std::uint64_t copies = engine::SceneBuilder::CopiesMade();
         while (running && r.frames < 3000) {
             allocation_counter::Scope counting;

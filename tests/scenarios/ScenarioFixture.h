@@ -88,6 +88,10 @@ protected:
         }));
     }
 
+    // Drops the fixture's own listeners (the trace and the coin records), for a test that counts
+    // what the game alone does in a frame.
+    void StopRecording() { _tokens.clear(); }
+
     // Quits this launch as the game does and starts it again on the same saved record.
     void Relaunch() {
         _tokens.clear();

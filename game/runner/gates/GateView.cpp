@@ -18,9 +18,11 @@ enum WarnBits : std::uint32_t {
     kNoSpawnPos = 1u << 5,
 };
 const engine::Vec3 kHitVFXOffset{0, 2, -0.1f};
+constexpr int kHitVFXRoom = 16;  // hit effects that can hang under the gate at once
 }  // namespace
 
 void GateView::OnCreate() {
+    GetTransform().ReserveChildren(GetTransform().ChildCount() + kHitVFXRoom);
     CacheComponents();
     RegisterEvents();
 }

@@ -1,6 +1,7 @@
 #include <functional>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <fmt/format.h>
@@ -231,6 +232,42 @@ TEST_F(LifecycleTest, LargeArrivalKeepsExecutionOrder) {
     EXPECT_EQ(frames[1], "d0:Frame");
     EXPECT_EQ(frames[40], "d39:Frame");
     EXPECT_EQ(frames.back(), "late:Frame");
+}
+
+// Switches on what waits for its first frame from inside its own first frame.
+class Switcher : public engine::Component {
+public:
+    void OnFirstFrame() override {
+        Note("S:First");
+        for (Object* o : objects) o->SetActive(true);
+        for (engine::Component* c : components) c->SetEnabled(true);
+        GetWorld().CreateObject("N")->AddComponent<Ordered<-10>>("N");
+    }
+    std::vector<Object*> objects;
+    std::vector<engine::Component*> components;
+};
+
+// What a first-frame hook switches on starts in the same frame when it comes later in the order
+// (in its place), otherwise in the next; what the hook makes starts after everything else.
+TEST_F(LifecycleTest, FirstFramesSwitchedOnByAFirstFrameKeepTheirPlace) {
+    Object* early = world.CreateObject("E");
+    early->SetActive(false);
+    early->AddComponent<Ordered<-5>>("E");
+    auto* switcher = world.CreateObject("S")->AddComponent<Switcher>();
+    world.CreateObject("M")->AddComponent<Ordered<0>>("M");
+    auto* disabled = world.CreateObject("D")->AddComponent<Ordered<0>>("D");
+    disabled->SetEnabled(false);
+    Object* late = world.CreateObject("L");
+    late->SetActive(false);
+    late->AddComponent<Ordered<5>>("L");
+    switcher->objects = {early, late};
+    switcher->components = {disabled};
+    Take();
+    world.Step();
+    EXPECT_EQ(Take(), (Lines{"S:First", "E:Create", "L:Create", "N:Create", "M:First", "D:First", "L:First", "N:First",
+                             "N:Frame", "M:Frame", "D:Frame", "L:Frame"}));
+    world.Step();
+    EXPECT_EQ(Take(), (Lines{"E:First", "N:Frame", "E:Frame", "M:Frame", "D:Frame", "L:Frame"}));
 }
 
 // --- lookups during creation ---------------------------------------------------------------

@@ -235,8 +235,9 @@ TEST_F(Triggers, BodiesAndMoversCarryTheirCollidersThroughVolumes) {
     EXPECT_TRUE(mover->IsGrounded());
 }
 
-// Over frames of moves, trigger flips and layer changes, the pairs told by enter and exit events
-// must be exactly those that a test of every pair finds.
+// Over frames of moves, trigger flips, layer changes, re-parenting and colliders switched off and
+// on (some on and off again before the frame runs, as pooled things are), the pairs told by enter
+// and exit events must be exactly those that a test of every pair finds.
 TEST(TriggerBroadPhase, AgreesWithTestingEveryPair) {
     engine::World world;
     auto& physics = world.GetSystem<engine::Physics>();
@@ -281,6 +282,23 @@ TEST(TriggerBroadPhase, AgreesWithTestingEveryPair) {
                 c->SetIsTrigger(!c->IsTrigger());
             }
             for (int k = 0; k < 5; ++k) colliders[random.Range(0, 300)]->GetObject().SetLayer(random.Range(0, 3));
+            for (int k = 0; k < 4; ++k) {
+                engine::Transform& t = colliders[random.Range(0, 300)]->GetTransform();
+                engine::Object* parent = k % 2 ? nullptr : roots[random.Range(0, static_cast<int>(roots.size()))];
+                if (!parent || (parent != &t.GetObject() && !parent->GetTransform().IsChildOf(t)))
+                    t.SetParent(parent, k % 4 == 0);
+            }
+            for (int k = 0; k < 8; ++k) {
+                engine::Collider* c = colliders[random.Range(0, 300)];
+                const bool was = c->Enabled();
+                // Switching off leaves without exit events; a return overlaps afresh.
+                if (was) std::erase_if(told, [&](const auto& pair) { return pair.first == c->Name() || pair.second == c->Name(); });
+                c->SetEnabled(!was);
+                if (k % 3 == 0) {
+                    randomPose(c->GetTransform());
+                    c->SetEnabled(was);
+                }
+            }
         }
         if (frame == 4) physics.SetLayerCollision(1, 2, false);
         world.Step();
@@ -301,6 +319,7 @@ TEST(TriggerBroadPhase, AgreesWithTestingEveryPair) {
             for (std::size_t j = i + 1; j < colliders.size(); ++j) {
                 engine::Collider* a = colliders[i];
                 engine::Collider* b = colliders[j];
+                if (!a->Enabled() || !b->Enabled()) continue;
                 if (!a->IsTrigger() && !b->IsTrigger()) continue;
                 if (!physics.LayersCollide(a->GetObject().Layer(), b->GetObject().Layer())) continue;
                 if (!shapes[i].Overlaps(shapes[j])) continue;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
@@ -100,22 +102,27 @@ TEST(AudioPlayerTest, OverlappingSoundsGetNewSourcesAndIdleOnesAreReused) {
     engine::Object* o = world.CreateObject("Audio");
     o->AddComponent<engine::AudioSource>();
     auto* player = o->AddComponent<AudioPlayer>();
+    const std::size_t made = o->GetComponents<engine::AudioSource>().size();  // the player's spares too
     auto clip = std::make_shared<engine::AudioClip>("hit", 0.1);
     player->PlayAudio(clip);
     player->PlayAudio(clip, 0.5f);
     EXPECT_EQ(player->SourceCount(), 2u);
     auto sources = o->GetComponents<engine::AudioSource>();
-    ASSERT_EQ(sources.size(), 2u);
-    EXPECT_TRUE(sources[0]->IsPlaying());
-    EXPECT_TRUE(sources[1]->IsPlaying());
-    EXPECT_FLOAT_EQ(sources[1]->Volume(), 0.5f);
+    EXPECT_EQ(sources.size(), made) << "a spare source took the second sound";
+    std::vector<engine::AudioSource*> playing;
+    for (auto* s : sources)
+        if (s->IsPlaying()) playing.push_back(s);
+    ASSERT_EQ(playing.size(), 2u);
+    EXPECT_EQ(playing[0], sources[0]);
+    EXPECT_FLOAT_EQ(playing[1]->Volume(), 0.5f);
     world.Step(20);  // both clips are over
-    EXPECT_FALSE(sources[0]->IsPlaying());
+    EXPECT_FALSE(playing[0]->IsPlaying());
     player->PlayAudio(clip, 0.5f);
     player->PlayAudio(clip, 1.0f);  // the second idle source keeps the volume it was given before
     EXPECT_EQ(player->SourceCount(), 2u);
-    EXPECT_FLOAT_EQ(sources[0]->Volume(), 0.5f);
-    EXPECT_FLOAT_EQ(sources[1]->Volume(), 0.5f);
+    EXPECT_EQ(o->GetComponents<engine::AudioSource>().size(), made);
+    EXPECT_FLOAT_EQ(playing[0]->Volume(), 0.5f);
+    EXPECT_FLOAT_EQ(playing[1]->Volume(), 0.5f);
 }
 
 }  // namespace startup_test
