@@ -16,11 +16,30 @@ namespace app {
 
 namespace {
 
-// Built twice. Plain meshes are lit per vertex (diffuse light only, so a face looks the same) and
-// their fragments only take the interpolated colour and never discard, so that llvmpipe tests
-// depth before shading; liquids cut at their level take the CUT variant, lit per fragment since
-// their inside shows the liquid's surface.
-const char* kMeshVsBody = R"(
+// Plain meshes come baked: in world space and lit per vertex (diffuse light only, so a face
+// looks the same). Their fragments only take the interpolated colour and never discard, so that
+// llvmpipe tests depth before shading.
+const char* kBakedVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec4 vShaded;
+void main() {
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+    vShaded = aColor;
+}
+)";
+
+const char* kBakedFs = R"(#version 330 core
+in vec4 vShaded;
+out vec4 oColor;
+void main() {
+    oColor = vShaded;
+}
+)";
+
+// Liquids cut at their level are lit per fragment, since their inside shows the liquid's surface.
+const char* kCutVs = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 iModel;   // per instance, locations 2-5
@@ -28,52 +47,33 @@ layout(location = 6) in mat3 iNormal;  // 6-8
 layout(location = 9) in vec4 iColor;
 layout(location = 10) in vec4 iParams;  // unlit, cut above, cut height
 uniform mat4 uViewProj;
-uniform vec3 uLight;
-#if CUT
 out vec3 vNormal;
 out float vWorldY;
 flat out vec4 vColor;
 flat out vec3 vParams;
-#else
-out vec4 vShaded;
-#endif
 void main() {
     vec4 world = iModel * vec4(aPos, 1.0);
     gl_Position = uViewProj * world;
-#if CUT
     vNormal = iNormal * aNormal;
     vWorldY = world.y;
     vColor = iColor;
     vParams = iParams.xyz;
-#else
-    float lambert = max(dot(normalize(iNormal * aNormal), -uLight), 0.0);
-    float light = mix(0.42 + 0.58 * lambert, 1.0, iParams.x);
-    vShaded = vec4(iColor.rgb * light, iColor.a);
-#endif
 }
 )";
 
-const char* kMeshFsBody = R"(
-#if CUT
+const char* kCutFs = R"(#version 330 core
 in vec3 vNormal;
 in float vWorldY;
 flat in vec4 vColor;
 flat in vec3 vParams;
 uniform vec3 uLight;
-#else
-in vec4 vShaded;
-#endif
 out vec4 oColor;
 void main() {
-#if CUT
     if (vWorldY > vParams.z) discard;
     vec3 n = gl_FrontFacing ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);  // the inside reads as the surface
     float lambert = max(dot(n, -uLight), 0.0);
     float light = mix(0.42 + 0.58 * lambert, 1.0, vParams.x);
     oColor = vec4(vColor.rgb * light, vColor.a);
-#else
-    oColor = vShaded;
-#endif
 }
 )";
 
@@ -227,6 +227,15 @@ bool SameClip(const PixelRect& a, const PixelRect& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
+// Grows a stream buffer to hold `bytes` (doubling, so that it settles) and writes them at its start.
+void Upload(GLenum target, std::size_t& capacity, const void* data, std::size_t bytes) {
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity * 2);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
 }  // namespace
 
 GlRenderer::~GlRenderer() {
@@ -234,10 +243,10 @@ GlRenderer::~GlRenderer() {
         if (tex) glDeleteTextures(1, &tex);
     if (_fontTexture) glDeleteTextures(1, &_fontTexture);
     if (_whiteTexture) glDeleteTextures(1, &_whiteTexture);
-    const GLuint buffers[] = {_meshVbo, _meshIbo, _instanceVbo, _fxVbo, _uiVbo};
-    const GLuint arrays[] = {_meshVao, _fxVao, _uiVao};
-    glDeleteBuffers(5, buffers);
-    glDeleteVertexArrays(3, arrays);
+    const GLuint buffers[] = {_meshVbo, _meshIbo, _instanceVbo, _bakedVbo, _bakedIbo, _fxVbo, _uiVbo};
+    const GLuint arrays[] = {_meshVao, _bakedVao, _fxVao, _uiVao};
+    glDeleteBuffers(7, buffers);
+    glDeleteVertexArrays(4, arrays);
 }
 
 bool GlRenderer::Init(const std::string& dataDir, const std::string& fontPath) {
@@ -248,16 +257,12 @@ bool GlRenderer::Init(const std::string& dataDir, const std::string& fontPath) {
 
 bool GlRenderer::Init(const std::string& dataDir, FontAtlas font) {
     _dataDir = dataDir;
-    const std::string plain = "#version 330 core\n#define CUT 0\n", cut = "#version 330 core\n#define CUT 1\n";
-    if (!_meshProgram.Build("mesh", (plain + kMeshVsBody).c_str(), (plain + kMeshFsBody).c_str()) ||
-        !_cutProgram.Build("cut mesh", (cut + kMeshVsBody).c_str(), (cut + kMeshFsBody).c_str()) || !_fxProgram.Build("effects", kFxVs, kFxFs) ||
-        !_uiProgram.Build("overlay", kUiVs, kUiFs))
+    if (!_bakedProgram.Build("mesh", kBakedVs, kBakedFs) || !_cutProgram.Build("cut mesh", kCutVs, kCutFs) ||
+        !_fxProgram.Build("effects", kFxVs, kFxFs) || !_uiProgram.Build("overlay", kUiVs, kUiFs))
         return false;
-    for (int p = 0; p < 2; ++p) {
-        const GlProgram& program = p == 0 ? _meshProgram : _cutProgram;
-        _uViewProj[p] = program.Uniform("uViewProj");
-        _uLight[p] = program.Uniform("uLight");
-    }
+    _uBakedViewProj = _bakedProgram.Uniform("uViewProj");
+    _uCutViewProj = _cutProgram.Uniform("uViewProj");
+    _uCutLight = _cutProgram.Uniform("uLight");
     _uFxViewProj = _fxProgram.Uniform("uViewProj");
     _uUiScreen = _uiProgram.Uniform("uScreen");
     _uiProgram.Use();
@@ -299,6 +304,15 @@ bool GlRenderer::Init(const std::string& dataDir, FontAtlas font) {
         glVertexAttribDivisor(a, 1);
     }
     BindInstances(0);
+
+    glGenVertexArrays(1, &_bakedVao);
+    glGenBuffers(1, &_bakedVbo);
+    glGenBuffers(1, &_bakedIbo);
+    glBindVertexArray(_bakedVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _bakedVbo);
+    Attrib(0, 3, sizeof(MeshVertex), 0);
+    Attrib(1, 4, sizeof(MeshVertex), offsetof(MeshVertex, r));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _bakedIbo);
 
     glGenVertexArrays(1, &_fxVao);
     glGenBuffers(1, &_fxVbo);
@@ -367,8 +381,9 @@ void GlRenderer::Render(const RenderList& list, int framebufferWidth, int frameb
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
         glDisable(GL_BLEND);
-        UploadMeshes(list, static_cast<int>(vp.w * static_cast<float>(framebufferHeight)));
+        UploadMeshes(list, static_cast<int>(vp.w * static_cast<float>(framebufferHeight)), light);
         DrawMeshes(false, viewProj, light);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -389,12 +404,7 @@ void GlRenderer::Render(const RenderList& list, int framebufferWidth, int frameb
     glUniform2f(_uUiScreen, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
     glBindVertexArray(_uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
-    const std::size_t bytes = _ui.size() * sizeof(UiVertex);
-    if (bytes > _uiCapacity) {
-        _uiCapacity = std::max(bytes, _uiCapacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_uiCapacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _ui.data());
+    Upload(GL_ARRAY_BUFFER, _uiCapacity, _ui.data(), _ui.size() * sizeof(UiVertex));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _fontTexture);
     glActiveTexture(GL_TEXTURE0);
@@ -433,45 +443,77 @@ void GlRenderer::BindInstances(std::size_t first) {
                           reinterpret_cast<const void*>(base + offsetof(MeshInstance, params)));
 }
 
-void GlRenderer::UploadMeshes(const RenderList& list, int viewportHeight) {
-    _batcher.Build(list, static_cast<float>(viewportHeight));
-    const auto& instances = _batcher.Instances();
+void GlRenderer::UploadMeshes(const RenderList& list, int viewportHeight, const engine::Vec3& lightDir) {
+    _batcher.Build(list, static_cast<float>(viewportHeight), lightDir);
     _stats.culled = _batcher.Culled();
-    _stats.meshes = static_cast<int>(instances.size());
-    if (instances.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
-    const std::size_t bytes = instances.size() * sizeof(MeshInstance);
-    if (bytes > _instanceCapacity) {
-        _instanceCapacity = std::max(bytes, _instanceCapacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
+    _stats.meshes = static_cast<int>(_batcher.DrawOrder().size());
+    if (const auto& vertices = _batcher.Vertices(); !vertices.empty()) {
+        glBindVertexArray(_bakedVao);
+        glBindBuffer(GL_ARRAY_BUFFER, _bakedVbo);
+        Upload(GL_ARRAY_BUFFER, _bakedCapacity, vertices.data(), vertices.size() * sizeof(MeshVertex));
+        const auto& indices = _batcher.Indices();
+        Upload(GL_ELEMENT_ARRAY_BUFFER, _bakedIndexCapacity, indices.data(), indices.size() * sizeof(std::uint32_t));
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+    if (const auto& instances = _batcher.Instances(); !instances.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+        Upload(GL_ARRAY_BUFFER, _instanceCapacity, instances.data(), instances.size() * sizeof(MeshInstance));
+    }
+    glBindVertexArray(0);
 }
 
 void GlRenderer::DrawMeshes(bool transparent, const engine::Mat4& viewProj, const engine::Vec3& lightDir) {
-    glBindVertexArray(_meshVao);
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
-    for (int p = 0; p < 2; ++p) {
-        (p == 0 ? _meshProgram : _cutProgram).Use();
-        glUniformMatrix4fv(_uViewProj[p], 1, GL_FALSE, glm::value_ptr(viewProj));
-        glUniform3f(_uLight[p], lightDir.x, lightDir.y, lightDir.z);
-    }
-    int bound = -1;
+    enum class Bound { None, Baked, Cut };
+    Bound bound = Bound::None;
+    int culling = -1, front = -1;
     for (const MeshBatch& b : _batcher.Batches()) {
         if (b.transparent != transparent || b.count == 0) continue;
-        if (const int p = b.cut ? 1 : 0; p != bound) {
-            (p == 0 ? _meshProgram : _cutProgram).Use();
-            bound = p;
+        const Bound want = b.baked ? Bound::Baked : Bound::Cut;
+        if (want != bound) {
+            if (b.baked) {
+                _bakedProgram.Use();
+                glUniformMatrix4fv(_uBakedViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+                glBindVertexArray(_bakedVao);
+            } else {
+                _cutProgram.Use();
+                glUniformMatrix4fv(_uCutViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+                glUniform3f(_uCutLight, lightDir.x, lightDir.y, lightDir.z);
+                glBindVertexArray(_meshVao);
+                glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+            }
+            bound = want;
         }
-        const MeshRange& range =
-            _meshRanges[static_cast<std::size_t>(b.shape)][static_cast<std::size_t>(b.detail)];
-        BindInstances(b.first);
-        glDrawElementsInstancedBaseVertex(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-                                          reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)),
-                                          static_cast<GLsizei>(b.count), range.baseVertex);
+        // The far side of a solid shape is hidden by its near side: dropping it spares llvmpipe
+        // half the triangles' setup and shading. Blended shapes show both sides, and a liquid's
+        // inside stands for its surface.
+        if (const int cull = b.baked && b.cull ? 1 : 0; cull != culling) {
+            if (cull) glEnable(GL_CULL_FACE);
+            else glDisable(GL_CULL_FACE);
+            culling = cull;
+        }
+        // Seen from outside, a shape's triangles run clockwise on screen (the view is
+        // left-handed), and the other way round through a mirroring transform (baked meshes have
+        // theirs turned back).
+        if (const int ccw = !b.baked && b.mirrored ? 1 : 0; ccw != front) {
+            glFrontFace(ccw ? GL_CCW : GL_CW);
+            front = ccw;
+        }
+        if (b.baked) {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<std::size_t>(b.first) * sizeof(std::uint32_t)));
+        } else {
+            const MeshRange& range =
+                _meshRanges[static_cast<std::size_t>(b.shape)][static_cast<std::size_t>(b.detail)];
+            BindInstances(b.first);
+            glDrawElementsInstancedBaseVertex(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                                              reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)),
+                                              static_cast<GLsizei>(b.count), range.baseVertex);
+        }
         ++_stats.draws;
-        _stats.triangles += static_cast<long>(range.count / 3) * static_cast<long>(b.count);
+        _stats.triangles += b.triangles;
     }
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
 }
 
 void GlRenderer::DrawEffects(const RenderList& list, const engine::Mat4& viewProj) {
@@ -521,12 +563,7 @@ void GlRenderer::DrawEffects(const RenderList& list, const engine::Mat4& viewPro
     glUniformMatrix4fv(_uFxViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glBindVertexArray(_fxVao);
     glBindBuffer(GL_ARRAY_BUFFER, _fxVbo);
-    const std::size_t bytes = _fx.size() * sizeof(FxVertex);
-    if (bytes > _fxCapacity) {
-        _fxCapacity = std::max(bytes, _fxCapacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_fxCapacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _fx.data());
+    Upload(GL_ARRAY_BUFFER, _fxCapacity, _fx.data(), _fx.size() * sizeof(FxVertex));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_fx.size()));
     ++_stats.draws;
     _stats.triangles += static_cast<long>(_fx.size() / 3);

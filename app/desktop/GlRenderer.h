@@ -83,7 +83,7 @@ private:
         GLsizei count = 0;
     };
 
-    void UploadMeshes(const RenderList& list, int viewportHeight);
+    void UploadMeshes(const RenderList& list, int viewportHeight, const engine::Vec3& lightDir);
     void BindInstances(std::size_t first);
     void DrawMeshes(bool transparent, const engine::Mat4& viewProj, const engine::Vec3& lightDir);
     void DrawEffects(const RenderList& list, const engine::Mat4& viewProj);
@@ -102,19 +102,20 @@ private:
 
     bool _ready = false;
     std::string _dataDir;
-    GlProgram _meshProgram;
+    GlProgram _bakedProgram;
     GlProgram _cutProgram;
     GlProgram _fxProgram;
     GlProgram _uiProgram;
-    GLuint _meshVao = 0, _meshVbo = 0, _meshIbo = 0, _instanceVbo = 0;
+    GLuint _meshVao = 0, _meshVbo = 0, _meshIbo = 0, _instanceVbo = 0;  // the shapes, instanced (liquids)
+    GLuint _bakedVao = 0, _bakedVbo = 0, _bakedIbo = 0;
     GLuint _fxVao = 0, _fxVbo = 0;
     GLuint _uiVao = 0, _uiVbo = 0;
     GLuint _fontTexture = 0;
     GLuint _whiteTexture = 0;
     std::array<std::array<MeshRange, PrimitiveMeshes::kMaxDetail>, static_cast<int>(MeshShape::Count)> _meshRanges{};
-    GLint _uViewProj[2] = {-1, -1}, _uLight[2] = {-1, -1};  // plain and cut meshes
+    GLint _uBakedViewProj = -1, _uCutViewProj = -1, _uCutLight = -1;
     GLint _uFxViewProj = -1, _uUiScreen = -1;
-    std::size_t _fxCapacity = 0, _uiCapacity = 0, _instanceCapacity = 0;
+    std::size_t _fxCapacity = 0, _uiCapacity = 0, _instanceCapacity = 0, _bakedCapacity = 0, _bakedIndexCapacity = 0;
     MeshBatcher _batcher;
     FrameStats _stats;
 

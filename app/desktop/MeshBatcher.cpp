@@ -1,12 +1,9 @@
 #include "app/desktop/MeshBatcher.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include <glm/gtc/matrix_inverse.hpp>
-
-#include "app/desktop/PrimitiveMeshes.h"
 
 namespace app {
 
@@ -16,19 +13,12 @@ constexpr int kShapes = static_cast<int>(MeshShape::Count);
 // Under this radius in pixels a mesh's whole bounding sphere is narrower than a pixel.
 constexpr float kMinPixelRadius = 0.25f;
 
-std::uint16_t KeyOf(MeshShape shape, int detail, bool cut) {
-    return static_cast<std::uint16_t>((static_cast<int>(shape) * PrimitiveMeshes::kMaxDetail + detail) * 2 + (cut ? 1 : 0));
+std::uint16_t KeyOf(MeshShape shape, int detail, bool mirrored) {
+    return static_cast<std::uint16_t>((static_cast<int>(shape) * PrimitiveMeshes::kMaxDetail + detail) * 2 +
+                                      (mirrored ? 1 : 0));
 }
 
-MeshBatch BatchOf(std::uint16_t key, bool transparent, std::uint32_t first) {
-    MeshBatch b;
-    b.shape = static_cast<MeshShape>(key / 2 / PrimitiveMeshes::kMaxDetail);
-    b.detail = key / 2 % PrimitiveMeshes::kMaxDetail;
-    b.cut = key % 2 == 1;
-    b.transparent = transparent;
-    b.first = first;
-    return b;
-}
+bool Mirrors(const engine::Mat4& model) { return glm::determinant(glm::mat3(model)) < 0; }
 
 void Fill(MeshInstance& out, const RenderList::Mesh& m) {
     const float* model = &m.model[0][0];
@@ -53,25 +43,118 @@ void Fill(MeshInstance& out, const RenderList::Mesh& m) {
 }  // namespace
 
 MeshBatcher::MeshBatcher() {
+    for (int s = 0; s < kShapes; ++s) {
+        const auto shape = static_cast<MeshShape>(s);
+        for (int d = 0; d < PrimitiveMeshes::DetailLevels(shape); ++d) {
+            Shape& out = _shapes[static_cast<std::size_t>(s)][static_cast<std::size_t>(d)];
+            PrimitiveMeshes::Build(shape, d, out.vertices, out.indices);
+        }
+    }
     _opaque.reserve(1024);
     _transparent.reserve(256);
-    _instances.reserve(1024);
+    _vertices.reserve(32768);
+    _indices.reserve(65536);
+    _instances.reserve(64);
     _batches.reserve(64);
-    _sorted.reserve(64);
-    _nearest.reserve(64);
-    _order.reserve(64);
+    _drawOrder.reserve(1024);
+    _details.reserve(1024);
 }
 
-void MeshBatcher::Build(const RenderList& list, float viewportHeight) {
+float MeshBatcher::Lighting(const engine::Vec3& n, const engine::Vec3& lightDir, bool unlit) {
+    if (unlit) return 1;
+    const float facing = glm::dot(n, -lightDir);
+    const float len = glm::length(n);
+    // A shape squashed flat has no normal on its squashed sides: they take the ambient light.
+    return facing > 0 && len > 0 && std::isfinite(len) ? 0.42f + 0.58f * (facing / len) : 0.42f;
+}
+
+void MeshBatcher::Bake(const RenderList::Mesh& m, int detail, bool opaque, const engine::Vec3& lightDir) {
+    const bool closed = PrimitiveMeshes::Closed(m.shape);
+    const Shape& shape = _shapes[static_cast<std::size_t>(m.shape)][static_cast<std::size_t>(detail)];
+    const float* mm = &m.model[0][0];  // column by column
+    const glm::mat3 nm = glm::inverseTranspose(glm::mat3(m.model));
+    const std::size_t base = _vertices.size();
+    _vertices.resize(base + shape.vertices.size());
+    MeshVertex* out = _vertices.data() + base;
+    for (const PrimitiveMeshes::Vertex& v : shape.vertices) {
+        out->x = mm[0] * v.px + mm[4] * v.py + mm[8] * v.pz + mm[12];
+        out->y = mm[1] * v.px + mm[5] * v.py + mm[9] * v.pz + mm[13];
+        out->z = mm[2] * v.px + mm[6] * v.py + mm[10] * v.pz + mm[14];
+        const float light = m.unlit ? 1.0f : Lighting(nm * engine::Vec3(v.nx, v.ny, v.nz), lightDir, false);
+        out->r = m.color.r * light;
+        out->g = m.color.g * light;
+        out->b = m.color.b * light;
+        out->a = m.color.a;
+        ++out;
+    }
+    // A mirroring transform turns the winding over; turn it back, so that the outside stays the
+    // front.
+    const bool flip = Mirrors(m.model);
+    const std::vector<std::uint32_t>& idx = shape.indices;
+    const std::size_t at = _indices.size();
+    _indices.resize(at + idx.size());
+    std::uint32_t* o = _indices.data() + at;
+    const auto b0 = static_cast<std::uint32_t>(base);
+    const MeshVertex* baked = _vertices.data();
+    for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
+        const std::uint32_t a = b0 + idx[t];
+        std::uint32_t b = b0 + idx[t + 1], c = b0 + idx[t + 2];
+        if (flip) std::swap(b, c);
+        if (opaque) {
+            // Only what faces the eye can show: a solid shape's far side is left out here rather
+            // than by llvmpipe on the calling thread, and a flat one shows the side turned to the
+            // eye.
+            const engine::Vec3 pa(baked[a].x, baked[a].y, baked[a].z), pb(baked[b].x, baked[b].y, baked[b].z),
+                pc(baked[c].x, baked[c].y, baked[c].z);
+            const engine::Vec3 view = _eye.w != 0 ? pa - engine::Vec3(_eye) : engine::Vec3(_eye);
+            if (glm::dot(glm::cross(pb - pa, pc - pa), view) >= 0) {
+                if (closed) continue;
+                std::swap(b, c);
+            }
+        }
+        *o++ = a;
+        *o++ = b;
+        *o++ = c;
+    }
+    _indices.resize(static_cast<std::size_t>(o - _indices.data()));
+}
+
+void MeshBatcher::AddBaked(const Visible& v, const RenderList& list, bool transparent, const engine::Vec3& lightDir) {
+    const RenderList::Mesh& m = list.meshes[v.mesh];
+    if (_batches.empty() || !_batches.back().baked || _batches.back().transparent != transparent) {
+        MeshBatch b;
+        b.transparent = transparent;
+        b.cull = !transparent;
+        b.first = static_cast<std::uint32_t>(_indices.size());
+        _batches.push_back(b);
+    }
+    const std::size_t before = _indices.size();
+    Bake(m, v.detail, !transparent, lightDir);
+    MeshBatch& b = _batches.back();
+    b.count += static_cast<std::uint32_t>(_indices.size() - before);
+    b.triangles = b.count / 3;
+    ++b.meshes;
+    _drawOrder.push_back(v.mesh);
+    _details.push_back(v.detail);
+}
+
+void MeshBatcher::Build(const RenderList& list, float viewportHeight, const engine::Vec3& lightDir) {
     _opaque.clear();
     _transparent.clear();
+    _vertices.clear();
+    _indices.clear();
     _instances.clear();
     _batches.clear();
-    _nearest.clear();
+    _drawOrder.clear();
+    _details.clear();
     _culled = 0;
     if (!list.hasCamera) return;
 
     const engine::Mat4 viewProj = list.camera.projection * list.camera.view;
+    // Seen from the eye, or along the view for a flat projection.
+    const engine::Mat4 camToWorld = glm::inverse(list.camera.view);
+    const bool perspective = list.camera.projection[2][3] != 0;
+    _eye = perspective ? engine::Vec4(engine::Vec3(camToWorld[3]), 1) : engine::Vec4(engine::Vec3(camToWorld[2]), 0);
     // The frustum's planes (left, right, bottom, top, near, far) from the rows of the matrix,
     // normalised so that a plane's value at a point is its distance.
     std::array<engine::Vec4, 6> planes;
@@ -108,44 +191,76 @@ void MeshBatcher::Build(const RenderList& list, float viewportHeight) {
         }
         // The round part of a capsule or cylinder is half the unit wide.
         const int detail = PrimitiveMeshes::DetailFor(m.shape, 0.5f * scale * pixelsPerUnit / std::max(w, 1e-4f));
-        const Visible v{i, KeyOf(m.shape, detail, m.clipAbove), w};
+        const bool cut = m.clipAbove;
+        const Visible v{i, cut ? KeyOf(m.shape, detail, Mirrors(m.model)) : std::uint16_t{0},
+                        static_cast<std::uint8_t>(detail), cut, w};
         (m.color.a < 0.999f ? _transparent : _opaque).push_back(v);
     }
 
-    // Opaque: one batch per key, nearest first.
+    // Opaque: the baked meshes nearest first in one draw, then the liquids by shape, each run
+    // nearest first.
     std::sort(_opaque.begin(), _opaque.end(), [](const Visible& a, const Visible& b) {
+        if (a.cut != b.cut) return !a.cut;
         return a.key != b.key ? a.key < b.key : a.depth < b.depth;
     });
-    _instances.resize(_opaque.size() + _transparent.size());
-    std::uint32_t at = 0;
     for (const Visible& v : _opaque) {
-        if (_batches.empty() || _batches.back().first + _batches.back().count != at ||
-            KeyOf(_batches.back().shape, _batches.back().detail, _batches.back().cut) != v.key) {
-            _batches.push_back(BatchOf(v.key, false, at));
-            _nearest.push_back(v.depth);
+        if (!v.cut) {
+            AddBaked(v, list, false, lightDir);
+            continue;
         }
-        Fill(_instances[at++], list.meshes[v.mesh]);
-        ++_batches.back().count;
-    }
-    // Batches in order of their nearest mesh: near things first hide the far ones.
-    _order.resize(_batches.size());
-    for (std::uint32_t b = 0; b < _order.size(); ++b) _order[b] = b;
-    std::sort(_order.begin(), _order.end(), [this](std::uint32_t a, std::uint32_t b) { return _nearest[a] < _nearest[b]; });
-    _sorted.clear();
-    for (const std::uint32_t b : _order) _sorted.push_back(_batches[b]);
-    _batches.swap(_sorted);
-
-    // Transparent: list order, runs of one shape and cut merged at the finest detail among them.
-    for (const Visible& v : _transparent) {
         const RenderList::Mesh& m = list.meshes[v.mesh];
-        const MeshBatch next = BatchOf(v.key, true, at);
-        if (_batches.empty() || !_batches.back().transparent || _batches.back().shape != next.shape ||
-            _batches.back().cut != next.cut)
-            _batches.push_back(next);
-        MeshBatch& run = _batches.back();
-        run.detail = std::max(run.detail, next.detail);
-        Fill(_instances[at++], m);
-        ++run.count;
+        const MeshBatch* last = _batches.empty() ? nullptr : &_batches.back();
+        if (!last || last->baked || KeyOf(last->shape, last->detail, last->mirrored) != v.key) {
+            MeshBatch b;
+            b.baked = false;
+            b.shape = m.shape;
+            b.detail = v.detail;
+            b.mirrored = Mirrors(m.model);
+            b.first = static_cast<std::uint32_t>(_instances.size());
+            _batches.push_back(b);
+        }
+        _instances.emplace_back();
+        Fill(_instances.back(), m);
+        MeshBatch& b = _batches.back();
+        ++b.count;
+        ++b.meshes;
+        _drawOrder.push_back(v.mesh);
+        _details.push_back(v.detail);
+    }
+
+    // Transparent: list order. Runs of baked meshes share a draw, and so do runs of liquids of
+    // one shape and facing, at the finest tessellation any of them needs.
+    for (const Visible& v : _transparent) {
+        if (!v.cut) {
+            AddBaked(v, list, true, lightDir);
+            continue;
+        }
+        const RenderList::Mesh& m = list.meshes[v.mesh];
+        const bool mirrored = Mirrors(m.model);
+        MeshBatch* last = _batches.empty() ? nullptr : &_batches.back();
+        if (!last || last->baked || !last->transparent || last->shape != m.shape || last->mirrored != mirrored) {
+            MeshBatch b;
+            b.baked = false;
+            b.transparent = true;
+            b.shape = m.shape;
+            b.mirrored = mirrored;
+            b.first = static_cast<std::uint32_t>(_instances.size());
+            _batches.push_back(b);
+            last = &_batches.back();
+        }
+        last->detail = std::max(last->detail, static_cast<int>(v.detail));
+        _instances.emplace_back();
+        Fill(_instances.back(), m);
+        ++last->count;
+        ++last->meshes;
+        _drawOrder.push_back(v.mesh);
+        _details.push_back(v.detail);
+    }
+    // Instanced runs count their triangles at the tessellation they are drawn at.
+    for (MeshBatch& b : _batches) {
+        if (b.baked) continue;
+        const Shape& shape = _shapes[static_cast<std::size_t>(b.shape)][static_cast<std::size_t>(b.detail)];
+        b.triangles = static_cast<std::uint32_t>(shape.indices.size() / 3) * b.count;
     }
 }
 

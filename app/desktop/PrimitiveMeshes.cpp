@@ -13,7 +13,7 @@ using engine::Vec3;
 using V = PrimitiveMeshes::Vertex;
 using Index = std::uint32_t;
 
-constexpr int kSegments[PrimitiveMeshes::kMaxDetail] = {6, 8, 12, 16, 24};
+constexpr int kSegments[PrimitiveMeshes::kMaxDetail] = {4, 6, 8, 12, 16, 24};
 
 Index Push(std::vector<V>& out, const Vec3& p, const Vec3& n) {
     out.push_back({p.x, p.y, p.z, n.x, n.y, n.z});
@@ -38,7 +38,8 @@ void Box(std::vector<V>& v, std::vector<Index>& idx, Index base) {
             u[(axis + 1) % 3] = h;
             w[(axis + 2) % 3] = h;
             const Vec3 c = n * h;
-            Quad(v, idx, base, c - u - w, c + u - w, c + u + w, c - u + w, n);
+            if (sign > 0) Quad(v, idx, base, c - u - w, c + u - w, c + u + w, c - u + w, n);
+            else Quad(v, idx, base, c - u - w, c - u + w, c + u + w, c + u - w, n);
         }
     }
 }
@@ -70,7 +71,11 @@ void Capsuled(std::vector<V>& v, std::vector<Index>& idx, Index base, float r, f
         for (int seg = 0; seg < segments; ++seg) {
             const Index a = first + static_cast<Index>(row * cols + seg), b = a + 1;
             const Index c = a + static_cast<Index>(cols), d = c + 1;
-            for (const Index k : {a, c, d, a, d, b}) idx.push_back(k);
+            // At the poles one of the two is a sliver of no area: left out.
+            if (row + 2 < rows)
+                for (const Index k : {a, d, c}) idx.push_back(k);
+            if (row > 0)
+                for (const Index k : {a, b, d}) idx.push_back(k);
         }
     }
 }
@@ -86,7 +91,7 @@ void Cylinder(std::vector<V>& v, std::vector<Index>& idx, Index base, int segmen
     }
     for (int s = 0; s < segments; ++s) {
         const Index t0 = side + static_cast<Index>(2 * s), b0 = t0 + 1, t1 = t0 + 2, b1 = t0 + 3;
-        for (const Index k : {t0, b0, b1, t0, b1, t1}) idx.push_back(k);
+        for (const Index k : {t0, b1, b0, t0, t1, b1}) idx.push_back(k);
     }
     for (const float y : {h, -h}) {
         const Vec3 n(0, y > 0 ? 1.0f : -1.0f, 0);
@@ -98,9 +103,9 @@ void Cylinder(std::vector<V>& v, std::vector<Index>& idx, Index base, int segmen
         for (int s = 0; s < segments; ++s) {
             const Index a = centre + 1 + static_cast<Index>(s), b = a + 1;
             if (y > 0) {
-                for (const Index k : {centre, a, b}) idx.push_back(k);
-            } else {
                 for (const Index k : {centre, b, a}) idx.push_back(k);
+            } else {
+                for (const Index k : {centre, a, b}) idx.push_back(k);
             }
         }
     }
@@ -111,6 +116,8 @@ bool Round(MeshShape shape) {
 }
 
 }  // namespace
+
+bool PrimitiveMeshes::Closed(MeshShape shape) { return shape != MeshShape::Plane && shape != MeshShape::Quad; }
 
 int PrimitiveMeshes::DetailLevels(MeshShape shape) { return Round(shape) ? kMaxDetail : 1; }
 

@@ -10,15 +10,20 @@ namespace app {
 // Indexed triangle lists (position, normal) of the unit primitives: box, sphere and cylinder
 // span 1 unit, the capsule is 2 tall, the plane is 10x10 on xz facing +y, the quad 1x1 on xy
 // facing -z. Round shapes come in several tessellations, coarsest first, so that a shape a few
-// pixels wide does not cost as much as one that fills the screen.
+// pixels wide does not cost as much as one that fills the screen. Every triangle winds the same
+// way about its outward side (its edges' cross product points out), so that the faces a closed
+// shape turns away can be dropped before they are shaded.
 class PrimitiveMeshes {
 public:
     struct Vertex {
         float px, py, pz;
         float nx, ny, nz;
     };
-    static constexpr int kMaxDetail = 5;
+    static constexpr int kMaxDetail = 6;
 
+    // Whether the shape encloses a volume (only its outside ever shows); the plane and the quad
+    // are seen from both sides.
+    static bool Closed(MeshShape shape);
     // How many tessellations the shape has (1 for flat-sided ones).
     static int DetailLevels(MeshShape shape);
     // Appends the shape's vertices and indices (relative to the first appended vertex) at

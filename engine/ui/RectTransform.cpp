@@ -159,11 +159,19 @@ UiRect RectTransform::RectInCanvas() {
     return Bounds(pts, 4);
 }
 
-UiRect RectTransform::ScreenRect() {
-    const auto corners = WorldCorners();
+UiRect RectTransform::ScreenRect() { return ScreenRect(WorldCorners()); }
+
+UiRect RectTransform::ScreenRect(const std::array<Vec3, 4>& corners) {
     Vec2 pts[4];
+    Canvas* root = RootCanvas();
+    if (!root || root->RenderMode() == CanvasRenderMode::ScreenSpace) {
+        for (int i = 0; i < 4; ++i) pts[i] = {corners[i].x, corners[i].y};
+        return Bounds(pts, 4);
+    }
+    UiSystem* ui = GetWorld().FindSystem<UiSystem>();
+    if (!ui) return {};
     for (int i = 0; i < 4; ++i)
-        if (!WorldToScreenPoint(corners[i], pts[i])) return {};
+        if (!ui->WorldToScreen(corners[i], pts[i])) return {};
     return Bounds(pts, 4);
 }
 

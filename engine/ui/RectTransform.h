@@ -50,6 +50,8 @@ public:
     // The bounds in screen pixels; empty when the element cannot be projected (a world-space
     // canvas with no camera projection set on the UI system).
     UiRect ScreenRect();
+    // The same from corners already found by WorldCorners (the canvas is looked up once).
+    UiRect ScreenRect(const std::array<Vec3, 4>& corners);
 
     // Conversions. The screen point is projected onto the element's plane.
     bool ScreenPointToLocalPoint(const Vec2& screen, Vec2& local);

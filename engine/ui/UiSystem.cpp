@@ -165,7 +165,7 @@ void UiSystem::CollectDrawList(std::vector<UiDrawItem>& items) {
         item.sortingOrder = e.sortingOrder;
         item.worldSpace = e.canvas->RenderMode() == CanvasRenderMode::WorldSpace;
         item.worldCorners = rt->WorldCorners();
-        item.screenRect = rt->ScreenRect();
+        item.screenRect = rt->ScreenRect(item.worldCorners);
         item.color = e.graphic->GetColor();
         item.clipped = e.clipped;
         item.clipRect = e.clip;

@@ -27,11 +27,9 @@ app::RenderList::Mesh At(MeshShape shape, const engine::Vec3& p, float scale = 1
     return m;
 }
 
-std::uint32_t Drawn(const app::MeshBatcher& b) {
-    std::uint32_t n = 0;
-    for (const app::MeshBatch& batch : b.Batches()) n += batch.count;
-    return n;
-}
+const engine::Vec3 kLight = glm::normalize(engine::Vec3(0.3f, -0.8f, 1));
+
+std::uint32_t Drawn(const app::MeshBatcher& b) { return static_cast<std::uint32_t>(b.DrawOrder().size()); }
 
 TEST(MeshBatcher, KeepsWhatTheCameraSeesAndDropsTheRest) {
     struct Case {
@@ -56,15 +54,15 @@ TEST(MeshBatcher, KeepsWhatTheCameraSeesAndDropsTheRest) {
         app::RenderList list = Camera();
         list.meshes.push_back(c.mesh);
         app::MeshBatcher batcher;
-        batcher.Build(list, 960);
+        batcher.Build(list, 960, kLight);
         EXPECT_EQ(Drawn(batcher), c.kept ? 1u : 0u) << c.what;
     }
 }
 
-TEST(MeshBatcher, OneBatchPerShapeForOpaqueMeshesAndTransparentOnesKeepTheirOrder) {
+TEST(MeshBatcher, OpaqueMeshesShareOneDrawNearestFirstAndTransparentOnesKeepTheirOrder) {
     app::RenderList list = Camera();
     for (int i = 0; i < 20; ++i) {
-        list.meshes.push_back(At(MeshShape::Box, {static_cast<float>(i % 5) - 2, 0, 20.0f + static_cast<float>(i)}));
+        list.meshes.push_back(At(MeshShape::Box, {static_cast<float>(i % 5) - 2, 0, 40.0f - static_cast<float>(i)}));
         list.meshes.push_back(At(MeshShape::Cylinder, {0, -1, 20.0f + static_cast<float>(i)}, 0.5f));
     }
     // Glass, then a box, then glass again: the box must stay between the two.
@@ -72,45 +70,80 @@ TEST(MeshBatcher, OneBatchPerShapeForOpaqueMeshesAndTransparentOnesKeepTheirOrde
     list.meshes.push_back(At(MeshShape::Sphere, {1, 0, 11}, 1, 0.5f));
     list.meshes.push_back(At(MeshShape::Box, {0, 0, 12}, 1, 0.5f));
     list.meshes.push_back(At(MeshShape::Sphere, {0, 0, 13}, 1, 0.5f));
+    // A liquid cut at its level is lit per fragment: a draw of its own.
+    app::RenderList::Mesh liquid = At(MeshShape::Sphere, {0, 0, 15});
+    liquid.clipAbove = true;
+    list.meshes.push_back(liquid);
     app::MeshBatcher batcher;
-    batcher.Build(list, 960);
+    batcher.Build(list, 960, kLight);
 
-    int opaqueBoxes = 0;
-    std::vector<MeshShape> transparent;
-    for (const app::MeshBatch& b : batcher.Batches()) {
-        if (b.transparent) {
-            transparent.push_back(b.shape);
-        } else if (b.shape == MeshShape::Box) {
-            ++opaqueBoxes;
-            EXPECT_EQ(b.count, 20u);
-        }
-    }
-    EXPECT_EQ(opaqueBoxes, 1);
-    EXPECT_EQ(transparent, (std::vector<MeshShape>{MeshShape::Sphere, MeshShape::Box, MeshShape::Sphere}));
-    EXPECT_EQ(Drawn(batcher), 44u);
+    ASSERT_EQ(batcher.Batches().size(), 3u);
+    const app::MeshBatch& opaque = batcher.Batches()[0];
+    EXPECT_TRUE(opaque.baked && opaque.cull && !opaque.transparent);
+    EXPECT_EQ(opaque.meshes, 40u);
+    const app::MeshBatch& cut = batcher.Batches()[1];
+    EXPECT_TRUE(!cut.baked && !cut.transparent && cut.shape == MeshShape::Sphere);
+    EXPECT_EQ(cut.count, 1u);
+    const app::MeshBatch& glass = batcher.Batches()[2];
+    EXPECT_TRUE(glass.baked && glass.transparent && !glass.cull);
+    EXPECT_EQ(glass.meshes, 4u);
     EXPECT_EQ(batcher.Culled(), 0);
 
-    // Nearest first within a batch, so that depth testing hides what is behind.
-    for (const app::MeshBatch& b : batcher.Batches()) {
-        if (b.transparent || b.count < 2) continue;
-        for (std::uint32_t i = b.first + 1; i < b.first + b.count; ++i)
-            EXPECT_LE(batcher.Instances()[i - 1].model[14], batcher.Instances()[i].model[14]);
+    const auto& order = batcher.DrawOrder();
+    ASSERT_EQ(order.size(), 45u);
+    // Nearest first, whatever the shape, so that depth testing hides what is behind.
+    for (std::size_t i = 1; i < 40; ++i)
+        EXPECT_LE(list.meshes[order[i - 1]].model[3].z, list.meshes[order[i]].model[3].z) << i;
+    EXPECT_EQ(order[40], 44u);
+    EXPECT_EQ(std::vector<std::uint32_t>(order.begin() + 41, order.end()), (std::vector<std::uint32_t>{40, 41, 42, 43}));
+    // Each baked index names a baked vertex.
+    for (const std::uint32_t i : batcher.Indices()) ASSERT_LT(i, batcher.Vertices().size());
+}
+
+TEST(MeshBatcher, BakedVerticesAreInWorldSpaceAndLit) {
+    app::RenderList list = Camera();
+    app::RenderList::Mesh box = At(MeshShape::Box, {1, 2, 10}, 2);
+    box.color = {1, 0.5f, 0.25f, 1};
+    list.meshes.push_back(box);
+    app::RenderList::Mesh unlit = At(MeshShape::Box, {-1, 0, 10});
+    unlit.unlit = true;
+    list.meshes.push_back(unlit);
+    app::MeshBatcher batcher;
+    batcher.Build(list, 960, kLight);
+    ASSERT_EQ(batcher.Vertices().size(), 48u);
+    for (std::size_t i = 0; i < 48; ++i) {
+        const app::MeshVertex& v = batcher.Vertices()[i];
+        const bool first = batcher.DrawOrder()[i / 24] == 0;
+        const engine::Vec3 centre = first ? engine::Vec3(1, 2, 10) : engine::Vec3(-1, 0, 10);
+        const float half = first ? 1.0f : 0.5f;
+        // A box's corners, and its faces' light from their normals.
+        EXPECT_NEAR(std::abs(v.x - centre.x), half, 1e-5f);
+        EXPECT_NEAR(std::abs(v.y - centre.y), half, 1e-5f);
+        EXPECT_NEAR(std::abs(v.z - centre.z), half, 1e-5f);
+        if (!first) {
+            EXPECT_FLOAT_EQ(v.r, 1);
+            continue;
+        }
+        EXPECT_GE(v.r, 0.42f - 1e-6f);
+        EXPECT_LE(v.r, 1.0f);
+        EXPECT_FLOAT_EQ(v.g, v.r * 0.5f);
+        EXPECT_FLOAT_EQ(v.a, 1);
     }
+    // The face toward the light takes all of it.
+    EXPECT_FLOAT_EQ(app::MeshBatcher::Lighting(-kLight * 3.0f, kLight, false), 1.0f);
+    EXPECT_FLOAT_EQ(app::MeshBatcher::Lighting(kLight, kLight, false), 0.42f);
+    EXPECT_FLOAT_EQ(app::MeshBatcher::Lighting(engine::Vec3(0), kLight, false), 0.42f);
 }
 
 TEST(MeshBatcher, RoundShapesAreFinerTheBiggerTheyShow) {
     app::RenderList list = Camera();
     list.meshes.push_back(At(MeshShape::Sphere, {0, 0, 1.5f}, 1));  // fills much of the view
-    list.meshes.push_back(At(MeshShape::Sphere, {0, 0, 80}, 1));   // a few pixels
+    list.meshes.push_back(At(MeshShape::Sphere, {0, 0, 80}, 0.4f));  // two pixels across
     app::MeshBatcher batcher;
-    batcher.Build(list, 960);
-    int nearDetail = -1, farDetail = -1;
-    for (const app::MeshBatch& b : batcher.Batches()) {
-        const float z = batcher.Instances()[b.first].model[14];
-        (z < 10 ? nearDetail : farDetail) = b.detail;
-    }
-    EXPECT_EQ(nearDetail, app::PrimitiveMeshes::kMaxDetail - 1);
-    EXPECT_EQ(farDetail, 0);
+    batcher.Build(list, 960, kLight);
+    ASSERT_EQ(batcher.DrawOrder(), (std::vector<std::uint32_t>{0, 1}));
+    EXPECT_EQ(batcher.Details()[0], app::PrimitiveMeshes::kMaxDetail - 1);
+    EXPECT_EQ(batcher.Details()[1], 0);
     // A flat-sided shape has one tessellation whatever its size.
     EXPECT_EQ(app::PrimitiveMeshes::DetailFor(MeshShape::Box, 500), 0);
 }
@@ -130,6 +163,31 @@ TEST(PrimitiveMeshes, IndexedShapesAreClosedAndCoarserLevelsAreCheaper) {
             for (const auto& p : v)
                 EXPECT_LE(std::sqrt(p.px * p.px + p.py * p.py + p.pz * p.pz),
                           app::PrimitiveMeshes::BoundingRadius(shape) + 1e-4f);
+        }
+    }
+}
+
+TEST(PrimitiveMeshes, EveryTriangleHasAnAreaAndWindsTheSameWayAboutItsOutside) {
+    for (int s = 0; s < static_cast<int>(MeshShape::Count); ++s) {
+        const auto shape = static_cast<MeshShape>(s);
+        for (int d = 0; d < app::PrimitiveMeshes::DetailLevels(shape); ++d) {
+            std::vector<app::PrimitiveMeshes::Vertex> v;
+            std::vector<std::uint32_t> idx;
+            app::PrimitiveMeshes::Build(shape, d, v, idx);
+            int inward = 0, faces = 0;
+            for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
+                const auto& a = v[idx[t]];
+                const auto& b = v[idx[t + 1]];
+                const auto& c = v[idx[t + 2]];
+                const glm::vec3 pa(a.px, a.py, a.pz), pb(b.px, b.py, b.pz), pc(c.px, c.py, c.pz);
+                const glm::vec3 cross = glm::cross(pb - pa, pc - pa);
+                ASSERT_GT(glm::length(cross), 1e-7f) << "a sliver in shape " << s << " detail " << d;
+                ++faces;
+                const glm::vec3 outward = glm::vec3(a.nx, a.ny, a.nz) + glm::vec3(b.nx, b.ny, b.nz) + glm::vec3(c.nx, c.ny, c.nz);
+                if (glm::dot(cross, outward) <= 0) ++inward;
+            }
+            EXPECT_GT(faces, 0);
+            EXPECT_EQ(inward, 0) << "shape " << s << " detail " << d;
         }
     }
 }

@@ -83,6 +83,28 @@ TEST_F(RendererTest, PositiveXIsOnTheRightAndNearerHidesFarther) {
     EXPECT_EQ(corner.r + corner.g + corner.b, 0);
 }
 
+TEST_F(RendererTest, SolidShapesShowTheirOutsideMirroredOrNot) {
+    // Faces turned away are dropped: a shape must still show its near side, also through a
+    // transform that mirrors it (which turns its triangles' winding over).
+    for (const app::MeshShape shape : {app::MeshShape::Box, app::MeshShape::Sphere, app::MeshShape::Capsule,
+                                       app::MeshShape::Cylinder}) {
+        Rgba seen[2] = {};
+        for (int mirrored = 0; mirrored < 2; ++mirrored) {
+            app::RenderList list = CameraAtOrigin();
+            app::RenderList::Mesh m;
+            m.shape = shape;
+            m.model = glm::scale(glm::translate(engine::Mat4(1), {0, 0, 4}), engine::Vec3(mirrored ? -1.2f : 1.2f, 1.2f, 1.2f));
+            m.color = {1, 1, 1, 1};
+            list.meshes.push_back(m);
+            Draw(list);
+            seen[mirrored] = At(kW / 2, kH / 2);
+        }
+        // The face toward the camera, lit from behind the camera's shoulder.
+        EXPECT_GT(seen[0].r, 150) << static_cast<int>(shape);
+        EXPECT_NEAR(seen[1].r, seen[0].r, 2) << static_cast<int>(shape);
+    }
+}
+
 TEST_F(RendererTest, LiquidIsCutAtItsLevel) {
     app::RenderList list = CameraAtOrigin();
     app::RenderList::Mesh m;
