@@ -50,6 +50,8 @@ World::World(WorldOptions options)
     _frameList.reserve(1024);
     _lateList.reserve(256);
     _poseReports.reserve(256);
+    _woken.reserve(1024);  // pooled copies taken out in play wait here for their first frame
+    _unstarted.reserve(1024);
 }
 
 World::~World() {

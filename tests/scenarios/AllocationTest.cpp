@@ -50,11 +50,9 @@ TEST_F(RunningLevel, ThePoolsNeverGrowWhileALevelRuns) {
 }
 
 // A level's running frames make nothing on the heap: the first template and the last, each
-// played from a fresh launch, so that every first use falls inside the count. Not yet: a few
-// dozen remain per level (a transform's child list growing when a hit effect is parented under a
-// gate, the audio player adding a source on its first sound, the section gate's swap, the save at
-// the finish line, the end screen's first raycast). Run with --gtest_also_run_disabled_tests to
-// see the count.
+// played from a fresh launch, so that every first use falls inside the count. Not yet: two
+// remain per level, in the creature swap a section gate's delayed call makes. Run with
+// --gtest_also_run_disabled_tests to see the count.
 TEST_P(RunningLevel, DISABLED_ARunningLevelAllocatesNothing) {
     const RunningFrames r = PlayLevel(GetParam());
     EXPECT_EQ(r.allocations, 0) << "over " << r.frames << " running frames of Level_" << GetParam();
