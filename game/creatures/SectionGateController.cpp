@@ -20,6 +20,7 @@ using Tavrin::Game::Scripts::Models::MonlingTagKeyError;
 
 void SectionGateController::OnFirstFrame() {
     const std::size_t room = std::max<std::size_t>(16, _availableSockets.size());
+    _collectedCatchorbs.reserve(room);
     _spareConcluded.reserve(room);
     _sparePassedOver.reserve(room);
     SectionGateSingle* single = _singleGate.Get();

@@ -50,10 +50,8 @@ TEST_F(RunningLevel, ThePoolsNeverGrowWhileALevelRuns) {
 }
 
 // A level's running frames make nothing on the heap: the first template and the last, each
-// played from a fresh launch, so that every first use falls inside the count. Not yet: two
-// remain per level, in the creature swap a section gate's delayed call makes. Run with
-// --gtest_also_run_disabled_tests to see the count.
-TEST_P(RunningLevel, DISABLED_ARunningLevelAllocatesNothing) {
+// played from a fresh launch, so that every first use falls inside the count.
+TEST_P(RunningLevel, ARunningLevelAllocatesNothing) {
     const RunningFrames r = PlayLevel(GetParam());
     EXPECT_EQ(r.allocations, 0) << "over " << r.frames << " running frames of Level_" << GetParam();
 }
