@@ -26,9 +26,19 @@ constexpr float kFloatMax = std::numeric_limits<float>::max();
 
 StatDictionary MakeDefaults() {
     StatDictionary stats;
-    auto f = [&](const char* key, float min) { stats.Add(key, std::make_shared<FloatStat>(min, kFloatMax)); };
-    auto i = [&](const char* key, int min) { stats.Add(key, std::make_shared<IntStat>(min, kIntMax)); };
-    auto b = [&](const char* key, bool v) { stats.Add(key, std::make_shared<BoolStat>(v)); };
+    // Each key's string is made here, at start-up, rather than at its first read or write in play.
+    auto f = [&](const char* key, float min) {
+        PlayerData::KeyString(key);
+        stats.Add(key, std::make_shared<FloatStat>(min, kFloatMax));
+    };
+    auto i = [&](const char* key, int min) {
+        PlayerData::KeyString(key);
+        stats.Add(key, std::make_shared<IntStat>(min, kIntMax));
+    };
+    auto b = [&](const char* key, bool v) {
+        PlayerData::KeyString(key);
+        stats.Add(key, std::make_shared<BoolStat>(v));
+    };
     f(StatKeys::CurrencyAmount, 0);
     i(StatKeys::GemAmount, 0);
     b(StatKeys::StarterGemProvided, false);
@@ -40,6 +50,7 @@ StatDictionary MakeDefaults() {
     i(StatKeys::LeaderboardLeagueTypeIndex, -1);
     i(StatKeys::LeaderboardPosition, 1);
     i(StatKeys::LeaderboardScore, 0);
+    PlayerData::KeyString(StatKeys::TutorialSaveData);
     stats.Add(StatKeys::TutorialSaveData, std::make_shared<StringStat>(""));
     i(StatKeys::IncomeUpgradeLevel, 1);
     i(StatKeys::ExperienceUpgradeLevel, 1);
@@ -125,6 +136,9 @@ const std::string& PlayerData::KeyString(const char* key) {
     constexpr std::size_t kMaxKeys = 256;
     for (const auto& [at, text] : made)
         if (at == key && text == key) return text;
+    // The same key can sit at another address in another file (unmerged literals).
+    for (const auto& [at, text] : made)
+        if (text == key) return text;
     if (made.size() < kMaxKeys) return made.emplace_back(key, key).second;
     static thread_local std::string overflow;
     overflow = key;

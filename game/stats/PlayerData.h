@@ -16,6 +16,9 @@ namespace Game::Scripts::Models {
 // gem operations and the cached tutorial progress.
 class PlayerData {
 public:
+    // The key as the stat store takes it, made once: most keys are longer than a short string
+    // holds, and a stat read or written in play should not touch the heap.
+    static const std::string& KeyString(const char* key);
     // Every saved key with its default stat, in registration order.
     static Plugins::QorvStats::StatDictionary Stats;
     static Plugins::QorvStats::StatDictionary TmpStats;
@@ -92,9 +95,6 @@ private:
     static void Set(const char* key, const T& v) {
         Plugins::QorvStats::PlayerStats::Set<T>(KeyString(key), v);
     }
-    // The key as the stat store takes it, made once: most keys are longer than a short string
-    // holds, and a stat read or written in play should not touch the heap.
-    static const std::string& KeyString(const char* key);
 
     std::optional<Tavrin::Tutorial::StepSystem::Data::TutorialSaveData> _tutorialSaveData;
 };
