@@ -130,16 +130,14 @@ void PlayerData::SaveTutorialSaveData() {
 }
 
 const std::string& PlayerData::KeyString(const char* key) {
-    // Matched by address and text (an address can be reused for another text); a deque keeps the
-    // strings in place while a caller holds one. Bounded, in case keys are ever made on the fly.
-    static std::deque<std::pair<const char*, std::string>> made;
+    // A deque keeps the strings in place while a caller holds one. Bounded, in case keys are ever
+    // made on the fly.
+    static std::deque<std::string> made;
     constexpr std::size_t kMaxKeys = 256;
-    for (const auto& [at, text] : made)
-        if (at == key && text == key) return text;
-    // The same key can sit at another address in another file (unmerged literals).
-    for (const auto& [at, text] : made)
+    // By text: the same key can sit at another address in another file (unmerged literals).
+    for (const std::string& text : made)
         if (text == key) return text;
-    if (made.size() < kMaxKeys) return made.emplace_back(key, key).second;
+    if (made.size() < kMaxKeys) return made.emplace_back(key);
     static thread_local std::string overflow;
     overflow = key;
     return overflow;

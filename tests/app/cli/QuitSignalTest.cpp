@@ -28,6 +28,16 @@ struct Ended {
     std::string out;
 };
 
+// Reads what the child prints until it ends, then its exit status.
+Ended Collect(pid_t child, int fd) {
+    Ended e;
+    char buf[4096];
+    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) e.out.append(buf, static_cast<std::size_t>(n));
+    close(fd);
+    waitpid(child, &e.status, 0);
+    return e;
+}
+
 // Starts a long headless bot run, waits until it has opened its store, lets it play `after`
 // longer, then sends the signal and reads what it printed.
 Ended SignalDuringRun(const fs::path& dir, int signal, std::chrono::milliseconds after) {
@@ -50,12 +60,7 @@ Ended SignalDuringRun(const fs::path& dir, int signal, std::chrono::milliseconds
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     std::this_thread::sleep_for(after);
     kill(child, signal);
-    Ended e;
-    char buf[4096];
-    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) e.out.append(buf, static_cast<std::size_t>(n));
-    close(out[0]);
-    waitpid(child, &e.status, 0);
-    return e;
+    return Collect(child, out[0]);
 }
 
 // Each signal, at a few moments of the run: the normal quit runs, and the file holds what the
@@ -120,12 +125,7 @@ Ended SignalDuringWindowStart(const fs::path& dir, std::chrono::milliseconds aft
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     std::this_thread::sleep_for(after);
     kill(child, SIGTERM);
-    Ended e;
-    char buf[4096];
-    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) e.out.append(buf, static_cast<std::size_t>(n));
-    close(out[0]);
-    waitpid(child, &e.status, 0);
-    return e;
+    return Collect(child, out[0]);
 }
 
 // A quit at any moment of the window's start runs the normal quit and keeps the saved record: the
