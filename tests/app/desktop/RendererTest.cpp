@@ -149,6 +149,7 @@ TEST_F(RendererTest, OverlayRectsFillAndClip) {
 }
 
 TEST_F(RendererTest, TextDrawsGlyphPixelsInItsColour) {
+    ASSERT_TRUE(_gl.GetPresenter().Renderer().Font().Loaded()) << "the font atlas did not load (see the log above)";
     app::RenderList list;
     app::RenderList::UiText t;
     t.rect = {0, 200, kW, 80};
@@ -164,8 +165,8 @@ TEST_F(RendererTest, TextDrawsGlyphPixelsInItsColour) {
             if (p.r > 200 && p.g < 60) ++red;
             if (p.r > 200 && p.g > 200 && p.b > 200) ++white;
         }
-    EXPECT_GT(red, 100);
-    EXPECT_GT(white, 20);
+    EXPECT_GT(red, 100) << "white pixels: " << white;
+    EXPECT_GT(white, 20) << "red pixels: " << red;
     EXPECT_GT(_gl.GetPresenter().Renderer().MeasureText("HI", 60), _gl.GetPresenter().Renderer().MeasureText("H", 60));
 }
 
