@@ -143,3 +143,63 @@ TEST(JsonRecord, NonFiniteFloatsAreStoredReadably) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reader builds the tree itself; where it can't be sure, the library reads the text. Either
+// way the tree, or the message, must be the library's.
+TEST(JsonParse, GivesTheLibrarysTreeOrMessage) {
+    const std::string cases[] = {
+        // duplicate keys: first place, last value; also in objects too big for the pairwise check
+        R"({"a": 1, "b": 2, "a": 3})",
+        R"({"k0":0,"k1":1,"k2":2,"k3":3,"k4":4,"k5":5,"k6":6,"k7":7,"k8":8,"k9":9,"k10":10,"k11":11,"k12":12,"k13":13,"k14":14,"k15":15,"k16":16,"k3":"again"})",
+        // numbers: kinds and edges
+        R"([0, -0, 1, -1, 18446744073709551615, 18446744073709551616, -9223372036854775808, -9223372036854775809])",
+        R"([0.0, -0.0, 1.0, 1e2, 1E+2, 1e-2, 0.1, 2.5e-308, 1e-400, 4.9e-324, 1.7976931348623157e308])",
+        "[1e400]", "[-1e400]", "[01]", "[1.]", "[.5]", "[1e]", "[-]", "[+1]", "[0x1]",
+        // strings: escapes, surrogates, UTF-8 by the rules, control characters
+        R"(["\"\\\/\b\f\n\r\t", "\u0041\u00e9\u20ac\ud83d\ude00", "\u0000"])",
+        R"(["\ud83d"])", R"(["\ude00"])", R"(["\ud83d\u0041"])", R"(["\x"])", R"(["\u12G4"])",
+        "[\"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\"]", "[\"\xc0\xaf\"]", "[\"\xe0\x80\xaf\"]", "[\"\xed\xa0\x80\"]",
+        "[\"\xf4\x90\x80\x80\"]", "[\"\xff\"]", "[\"\xc3\"]", "[\"tab\there\"]", "[\"new\nline\"]",
+        // structure
+        "", " ", "{}", "[]", " [ [ ] , { } ] ", "[1,]", "{\"a\":1,}", "[1 2]", "{\"a\" 1}", "{1:2}", "[1]]", "[[1]",
+        "\xef\xbb\xbf{}", "\xef\xbb{}", "true", "false", "null", "nul", "truex", "[true false]", "\"x\"", "1 2",
+        std::string("[1]\0", 4), "{\"a\":/*c*/1}", "[1]\t\r\n ",
+    };
+    for (const std::string& text : cases) EXPECT_TRUE(SceneTests::ReadsAsTheLibrary(text));
+}
+
+TEST(JsonParse, LimitsHoldWhicheverReaderReads) {
+    engine::Json::Limits limits;
+    limits.maxDepth = 3;
+    std::string error;
+    EXPECT_TRUE(engine::Json::Parse("[[[1]]]", "doc", limits, error)) << error;
+    EXPECT_FALSE(engine::Json::Parse("[[[[1]]]]", "doc", limits, error));
+    EXPECT_EQ(error, "doc: nested deeper than 3 levels");
+    // Malformed and too deep: the depth is what is told, as before.
+    EXPECT_FALSE(engine::Json::Parse("[}[[[[", "doc", limits, error));
+    EXPECT_EQ(error, "doc: nested deeper than 3 levels");
+    // Deeper than the reader goes on its own stack, within the caller's limit.
+    limits.maxDepth = 2000;
+    const std::string deep = std::string(1500, '[') + std::string(1500, ']');
+    EXPECT_TRUE(engine::Json::Parse(deep, "doc", limits, error)) << error;
+}
+
+TEST(JsonParse, EveryShippedFileReadsAsTheLibraryReadsIt) {
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(engine::DataFolder::Path())) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        std::string error;
+        auto text = engine::DataFolder::ReadText(entry.path(), error);
+        ASSERT_TRUE(text) << error;
+        engine::Json::Limits limits;
+        limits.maxBytes = 64u << 20;
+        limits.maxDepth = 256;
+        EXPECT_TRUE(SceneTests::ReadsAsTheLibrary(*text, limits)) << entry.path();
+        ++files;
+    }
+    EXPECT_GT(files, 50u);
+}
+
+}  // namespace

@@ -157,4 +157,16 @@ TEST(MutationFuzz, SceneLoaderTemplatesAndRecordsSurviveMutatedInput) {
     EXPECT_GT(loaded, 0) << "some mutations are still valid scenes";
 }
 
+// The tree reader against the library's, on mutated documents: the same tree or the same message.
+TEST(MutationFuzz, JsonReadsAsTheLibraryOnMutatedText) {
+    Mutator mutator(20251230);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    int runs = 0;
+    for (; runs < 20000 && std::chrono::steady_clock::now() < deadline; ++runs) {
+        const std::string text = mutator.Mutate(runs % 2 == 0 ? kSceneSeed : kRecordSeed);
+        ASSERT_TRUE(SceneTests::ReadsAsTheLibrary(text));
+    }
+    EXPECT_GT(runs, 50);
+}
+
 }  // namespace

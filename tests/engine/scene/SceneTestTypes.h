@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -9,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/World.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/DataFolder.h"
+#include "engine/scene/Json.h"
 #include "engine/scene/RecordKinds.h"
 #include "engine/scene/Resources.h"
 
@@ -211,5 +215,47 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+// Same type and value at every node, keys in the same order, floats bit for bit (the library's
+// == takes 1 for 1.0 and -0.0 for 0.0).
+inline bool SameTree(const engine::OrderedJson& a, const engine::OrderedJson& b) {
+    if (a.type() != b.type()) return false;
+    switch (a.type()) {
+        case engine::OrderedJson::value_t::object: {
+            if (a.size() != b.size()) return false;
+            for (auto i = a.begin(), k = b.begin(); i != a.end(); ++i, ++k)
+                if (i.key() != k.key() || !SameTree(i.value(), k.value())) return false;
+            return true;
+        }
+        case engine::OrderedJson::value_t::array:
+            if (a.size() != b.size()) return false;
+            for (std::size_t i = 0; i < a.size(); ++i)
+                if (!SameTree(a[i], b[i])) return false;
+            return true;
+        case engine::OrderedJson::value_t::number_float: {
+            const double x = a.get<double>(), y = b.get<double>();
+            return std::memcmp(&x, &y, sizeof x) == 0;
+        }
+        default: return a == b;
+    }
+}
+
+// Json::Parse must give what the library's own reader gives: the same tree, or its message.
+inline ::testing::AssertionResult ReadsAsTheLibrary(const std::string& text, const engine::Json::Limits& limits = {}) {
+    std::optional<engine::OrderedJson> expected;
+    std::string expectedError;
+    try {
+        expected = engine::OrderedJson::parse(text);
+    } catch (const std::exception& e) {
+        expectedError = std::string("doc: malformed JSON: ") + e.what();
+    }
+    std::string error;
+    auto got = engine::Json::Parse(text, "doc", limits, error);
+    if (expected && got && SameTree(*expected, *got)) return ::testing::AssertionSuccess();
+    if (!expected && !got && error == expectedError) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "text: " << text.substr(0, 200) << "\n  library: "
+                                         << (expected ? expected->dump().substr(0, 200) : expectedError)
+                                         << "\n  ours: " << (got ? got->dump().substr(0, 200) : error);
+}
 
 }  // namespace SceneTests
