@@ -65,7 +65,7 @@ std::shared_ptr<const Template> Read(const std::string& name) {
 }
 
 // Threads that read queued templates in the order they were asked for, one job each at a time;
-// as many as there are jobs, up to a few (a level list reads all its levels at once).
+// as many as there are jobs, up to two.
 class Loader {
 public:
     ~Loader() { Stop(); }
@@ -114,9 +114,11 @@ public:
     }
 
 private:
+    // Reading is mostly taking fresh memory, which the kernel hands out one thread at a time:
+    // more threads than this only make the main thread's frames wait on them too.
     static std::size_t ThreadCount() {
         const unsigned cores = std::thread::hardware_concurrency();
-        return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, 6);
+        return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, 2);
     }
 
     void Run() {

@@ -6,6 +6,15 @@
 
 #include "engine/scene/Instantiate.h"
 
+void ObjectPool::OnCreate() {
+    Singleton::OnCreate();  // a duplicate stops here
+    // The templates start reading on loader threads now, while the rest of the scene loads, so
+    // that the first frame only copies them.
+    for (const Pool& pool : pools)
+        if (!pool.templatePath.Empty() && engine::Resources::Check(pool.templatePath.Name()).empty())
+            engine::Resources::Preload(GetWorld(), pool.templatePath.Name());
+}
+
 void ObjectPool::OnFirstFrame() {
     poolDictionary.clear();
     _poolByTag.clear();

@@ -53,6 +53,7 @@ public:
             ar.Fail(fmt::format("pools: at most {0} copies in all, got {1}", kMaxTotalSize, total));
     }
 
+    void OnCreate() override;
     void OnFirstFrame() override;
 
     // Placed at the position and rotation, activated as asked, and put back at the tail of its

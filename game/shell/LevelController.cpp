@@ -44,9 +44,8 @@ void LevelController::OnFirstFrame() {
     _levelListValid = ValidateLevelList();
     // A broken list keeps the loading screen up; there is nothing sound to show instead.
     if (!_levelListValid) return;
-    // Every level is read by the end of start-up, so that asking for one later reads nothing and
-    // no later frame shares the machine with the reading.
-    for (const std::string& name : _levelList) engine::Resources::Load(kLevelPathPrefix + name);
+    // Only the level shown first is waited for (LoadLevel takes it); the others go on reading on
+    // the loader threads while it fades in and is played.
     int level = 1;
     engine::World::Guard(this, "reading the player level", [&] { level = PlayerData::Instance().PlayerLevel(); });
     LoadLevel(level);
