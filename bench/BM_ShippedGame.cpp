@@ -9,6 +9,7 @@
 
 #include "bench/ShippedGame.h"
 #include "engine/scene/Instantiate.h"
+#include "game/core/ObjectPool.h"
 
 // Every heap allocation of the main thread is counted, so that a frame's figure is exact (loader
 // threads reading templates meanwhile are not the frame's). (GCC takes
@@ -195,5 +196,46 @@ void BM_LevelSwap(benchmark::State& state) {
     state.SetLabel(path);
 }
 BENCHMARK(BM_LevelSwap)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Every copy the boot scene's pools make before the first frame, made again in the booted game
+// from the templates already read (what the pool costs the boot frame beyond reading).
+void BM_PoolFill(benchmark::State& state) {
+    bench::ShippedGame game;
+    game.PlayUntil([] { return false; }, 30);
+    ObjectPool* pool = ObjectPool::Existing();
+    if (!pool) {
+        state.SkipWithError("no pool");
+        return;
+    }
+    std::vector<std::pair<std::shared_ptr<const engine::Template>, int>> fills;
+    int copies = 0;
+    for (const ObjectPool::Pool& p : pool->pools)
+        if (auto t = p.templatePath.Get()) {
+            fills.emplace_back(t, p.size);
+            copies += p.size;
+        }
+    std::vector<engine::Object*> made;
+    made.reserve(static_cast<std::size_t>(copies));
+    for (auto _ : state) {
+        for (const auto& [t, size] : fills)
+            for (int i = 0; i < size; ++i) {
+                engine::Object* copy = engine::Instantiate(game.World(), *t, &pool->GetObject());
+                if (copy) copy->SetActive(false);
+                made.push_back(copy);
+            }
+        state.PauseTiming();
+        for (engine::Object* o : made)
+            if (o) o->Destroy();
+        made.clear();
+        game.World().Step();
+        state.ResumeTiming();
+    }
+    state.counters["copies"] = copies;
+}
+BENCHMARK(BM_PoolFill)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,7 +7,8 @@ namespace engine {
 namespace detail {
 
 void AppendPointerToken(std::string& pointer, std::string_view key) {
-    if (key.find_first_of("~/") == std::string_view::npos) {
+    // A plain loop: find_first_of searches the set once per character.
+    if (std::none_of(key.begin(), key.end(), [](char c) { return c == '~' || c == '/'; })) {
         pointer += key;
         return;
     }
@@ -179,7 +180,8 @@ void Archive::ReadColor(const OrderedJson& j, Color& c) {
 void Archive::CheckUnknownKeys(const Frame& f, std::string_view typeName) {
     for (auto it = f.in->begin(); it != f.in->end(); ++it) {
         const std::string* key = &it.key();
-        if (std::find(f.consumed.begin(), f.consumed.end(), key) != f.consumed.end()) continue;
+        const auto from = _consumed.begin() + static_cast<std::ptrdiff_t>(f.consumedFrom);
+        if (std::find(from, _consumed.end(), key) != _consumed.end()) continue;
         PathScope scope(*this, it.key());
         return Fail(fmt::format("unknown field of {}", typeName));
     }

@@ -228,6 +228,42 @@ public:
     void SetCloneNode(const OrderedJson* node) { _cloneNode = node; }
     const OrderedJson* CloneNode() const { return _cloneNode; }
 
+    // One step down the JSON path for messages, undone when it ends: for drivers that walk the
+    // data themselves (scene builders) and for Read.
+    class PathScope {
+    public:
+        PathScope(Archive& a, std::string_view token) : _a(a), _size(a._path.size()) {
+            _a._path += '/';
+            detail::AppendPointerToken(_a._path, token);
+        }
+        PathScope(Archive& a, std::size_t index) : _a(a), _size(a._path.size()) {
+            char digits[24];
+            const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+            _a._path += '/';
+            _a._path.append(digits, end);
+        }
+        ~PathScope() { _a._path.resize(_size); }
+        PathScope(const PathScope&) = delete;
+        PathScope& operator=(const PathScope&) = delete;
+
+    private:
+        Archive& _a;
+        std::size_t _size;
+    };
+
+    // Reads `j` into `value` at the current path (see PathScope).
+    template <class T>
+    void ReadHere(const OrderedJson& j, T& value) {
+        if (!Failed()) Read(j, value);
+    }
+    // Runs `f` with the archive positioned at `j`, the path as it is.
+    template <class F>
+    void AtHere(const OrderedJson& j, F&& f) {
+        const OrderedJson* savedNode = std::exchange(_node, &j);
+        f();
+        _node = savedNode;
+    }
+
     // Fails at the given JSON path.
     void FailAt(std::string path, std::string_view message) {
         std::string saved = std::exchange(_path, std::move(path));
@@ -251,27 +287,9 @@ private:
     struct Frame {
         const OrderedJson* in = nullptr;
         OrderedJson* out = nullptr;
-        std::vector<const std::string*> consumed;
+        std::size_t consumedFrom = 0;  // this frame's keys in _consumed start here
     };
 
-    class PathScope {
-    public:
-        PathScope(Archive& a, std::string_view token) : _a(a), _size(a._path.size()) {
-            _a._path += '/';
-            detail::AppendPointerToken(_a._path, token);
-        }
-        PathScope(Archive& a, std::size_t index) : _a(a), _size(a._path.size()) {
-            _a._path += '/';
-            _a._path += std::to_string(index);
-        }
-        ~PathScope() { _a._path.resize(_size); }
-        PathScope(const PathScope&) = delete;
-        PathScope& operator=(const PathScope&) = delete;
-
-    private:
-        Archive& _a;
-        std::size_t _size;
-    };
 
     template <class T>
     void Read(const OrderedJson& j, T& v);
@@ -311,6 +329,8 @@ private:
     std::string _path;
     std::string _error;
     std::vector<Frame> _frames;
+    // Keys read by the open frames, innermost last: one buffer for all records read.
+    std::vector<const std::string*> _consumed;
     const OrderedJson* _node = nullptr;
     OrderedJson* _outNode = nullptr;
     ArchiveRefWriter* _refWriter = nullptr;
@@ -358,7 +378,7 @@ void Archive::Field(std::string_view key, T& value) {
         if (!f.in) return;
         auto it = f.in->find(key);
         if (it == f.in->end()) return;  // not given: the code default stays
-        f.consumed.push_back(&it.key());
+        _consumed.push_back(&it.key());
         PathScope scope(*this, key);
         Read(it.value(), value);
     } else {
@@ -398,17 +418,17 @@ void Archive::Record(T& record) {
 template <class T>
 void Archive::ReadRecord(const OrderedJson& j, T& rec) {
     if (!j.is_object()) return Fail(fmt::format("expected an object, found {}", KindName(j)));
-    _frames.push_back(Frame{&j, nullptr, {}});
+    _frames.push_back(Frame{&j, nullptr, _consumed.size()});
     const OrderedJson* savedNode = std::exchange(_node, &j);
     const std::string* savedComponent = _component;
     if constexpr (std::is_base_of_v<Component, T>) _component = &FullTypeName<T>();
     ArchiveAccess::Fields(rec, *this);
     _component = savedComponent;
     _node = savedNode;
-    Frame f = std::move(_frames.back());
+    const Frame f = _frames.back();
     _frames.pop_back();
-    if (Failed()) return;
-    if (_mode == ArchiveMode::Scene) CheckUnknownKeys(f, FullTypeName<T>());
+    if (!Failed() && _mode == ArchiveMode::Scene) CheckUnknownKeys(f, FullTypeName<T>());
+    _consumed.resize(f.consumedFrom);
     if (Failed()) return;
     if constexpr (ArchiveAccess::HasAfterLoad<T>) _afterLoad.push_back([&rec] { ArchiveAccess::AfterLoad(rec); });
 }
@@ -417,7 +437,7 @@ template <class T>
 void Archive::WriteRecord(OrderedJson& j, T& rec) {
     if constexpr (ArchiveAccess::HasBeforeSave<T>) ArchiveAccess::BeforeSave(rec);
     j = OrderedJson::object();
-    _frames.push_back(Frame{nullptr, &j, {}});
+    _frames.push_back(Frame{nullptr, &j, _consumed.size()});
     OrderedJson* savedNode = std::exchange(_outNode, &j);
     ArchiveAccess::Fields(rec, *this);
     _outNode = savedNode;

@@ -14,30 +14,6 @@ constexpr std::array<std::string_view, 9> kObjectKeys = {"name",   "tag",       
 constexpr std::array<std::string_view, 4> kComponentKeys = {"type", "id", "enabled", "fields"};
 constexpr std::array<std::string_view, 3> kTransformKeys = {"position", "rotation", "scale"};
 
-template <std::size_t N>
-bool Known(const std::array<std::string_view, N>& keys, const std::string& key) {
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
-
-std::string Join(const std::string& path, std::string_view token) {
-    std::string joined;
-    joined.reserve(path.size() + token.size() + 1);
-    joined += path;
-    joined += '/';
-    detail::AppendPointerToken(joined, token);
-    return joined;
-}
-std::string Join(const std::string& path, std::size_t index) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
-    std::string joined;
-    joined.reserve(path.size() + static_cast<std::size_t>(end - digits) + 1);
-    joined += path;
-    joined += '/';
-    joined.append(digits, end);
-    return joined;
-}
-
 // Gives a planned node's new object its pose, activity and components, whether the node was read
 // from data or is a copy of a plan; `made` gets each component (null where the object refused it,
 // so references to it stay empty).
@@ -72,14 +48,20 @@ std::unique_ptr<SceneBuilder> SceneBuilder::Plan(const OrderedJson& nodes, bool 
                                                  std::string& error) {
     std::unique_ptr<SceneBuilder> b(new SceneBuilder(std::move(file), outside));
     try {
-        if (single) {
-            b->ParseNode(nodes, path, -1);
-        } else if (!nodes.is_array()) {
-            b->Fail(path, "expected an array of objects");
-        } else {
-            for (std::size_t i = 0; i < nodes.size() && !b->_archive.Failed(); ++i)
-                b->ParseNode(nodes[i], Join(path, i), -1);
-        }
+        // The archive's path is the one walked, so messages name the node without a path string
+        // made for every member read.
+        b->_archive.At(nodes, path, [&] {
+            if (single) {
+                b->ParseNode(nodes, -1);
+            } else if (!nodes.is_array()) {
+                b->_archive.Fail("expected an array of objects");
+            } else {
+                for (std::size_t i = 0; i < nodes.size() && !b->_archive.Failed(); ++i) {
+                    Archive::PathScope at(b->_archive, i);
+                    b->ParseNode(nodes[i], -1);
+                }
+            }
+        });
         if (!b->_archive.Failed()) b->CheckReferences();
     } catch (const std::exception& e) {
         // A component's constructor or Fields threw: the data can't be built.
@@ -92,91 +74,161 @@ std::unique_ptr<SceneBuilder> SceneBuilder::Plan(const OrderedJson& nodes, bool 
     return b;
 }
 
-void SceneBuilder::ParseNode(const OrderedJson& j, const std::string& path, int parent) {
-    if (!j.is_object()) return Fail(path, "expected an object");
-    for (auto it = j.begin(); it != j.end(); ++it)
-        if (!Known(kObjectKeys, it.key())) return Fail(Join(path, it.key()), "unknown member of an object");
+namespace {
+// The members of a node by their place in `keys`, found in one pass; false with the unknown key
+// when there is one.
+template <std::size_t N>
+bool Members(const OrderedJson& j, const std::array<std::string_view, N>& keys,
+             std::array<const OrderedJson*, N>& found, const std::string*& unknown) {
+    found.fill(nullptr);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        const auto k = std::find(keys.begin(), keys.end(), key);
+        if (k == keys.end()) {
+            unknown = &key;
+            return false;
+        }
+        found[static_cast<std::size_t>(k - keys.begin())] = &it.value();
+    }
+    return true;
+}
+}  // namespace
+
+void SceneBuilder::FailMember(const std::string& key, std::string_view message) {
+    Archive::PathScope at(_archive, key);
+    _archive.Fail(message);
+}
+
+void SceneBuilder::ParseNode(const OrderedJson& j, int parent) {
+    if (!j.is_object()) return _archive.Fail("expected an object");
+    std::array<const OrderedJson*, kObjectKeys.size()> m;
+    const std::string* unknown = nullptr;
+    if (!Members(j, kObjectKeys, m, unknown)) return FailMember(*unknown, "unknown member of an object");
+    enum { kName, kTag, kLayer, kActive, kPersistent, kTransform, kComponents, kChildren, kId };
 
     const int index = static_cast<int>(_nodes.size());
     _nodes.emplace_back();
     _nodes.back().parent = parent;
     {
         Node& n = _nodes.back();
-        if (auto it = j.find("name"); it != j.end()) _archive.ReadValue(*it, Join(path, "name"), n.name);
-        if (auto it = j.find("tag"); it != j.end()) _archive.ReadValue(*it, Join(path, "tag"), n.tag);
-        if (auto it = j.find("layer"); it != j.end()) {
-            _archive.ReadValue(*it, Join(path, "layer"), n.layer);
-            if (!_archive.Failed() && (n.layer < 0 || n.layer > 31)) Fail(Join(path, "layer"), "a layer is 0-31");
+        if (m[kName]) {
+            Archive::PathScope at(_archive, "name");
+            _archive.ReadHere(*m[kName], n.name);
         }
-        if (auto it = j.find("active"); it != j.end()) _archive.ReadValue(*it, Join(path, "active"), n.active);
-        if (auto it = j.find("persistent"); it != j.end()) {
-            _archive.ReadValue(*it, Join(path, "persistent"), n.persistent);
+        if (m[kTag]) {
+            Archive::PathScope at(_archive, "tag");
+            _archive.ReadHere(*m[kTag], n.tag);
+        }
+        if (m[kLayer]) {
+            Archive::PathScope at(_archive, "layer");
+            _archive.ReadHere(*m[kLayer], n.layer);
+            if (!_archive.Failed() && (n.layer < 0 || n.layer > 31)) _archive.Fail("a layer is 0-31");
+        }
+        if (m[kActive]) {
+            Archive::PathScope at(_archive, "active");
+            _archive.ReadHere(*m[kActive], n.active);
+        }
+        if (m[kPersistent]) {
+            Archive::PathScope at(_archive, "persistent");
+            _archive.ReadHere(*m[kPersistent], n.persistent);
             // The engine keeps whole root trees across loads; a flag on a child would mark its root.
-            if (!_archive.Failed() && n.persistent && parent >= 0)
-                Fail(Join(path, "persistent"), "only root objects can be persistent");
+            if (!_archive.Failed() && n.persistent && parent >= 0) _archive.Fail("only root objects can be persistent");
         }
-        if (auto it = j.find("transform"); it != j.end()) ParseTransform(*it, Join(path, "transform"), n);
+        if (m[kTransform] && !_archive.Failed()) {
+            Archive::PathScope at(_archive, "transform");
+            ParseTransform(*m[kTransform], n);
+        }
     }
     if (_archive.Failed()) return;
-    if (auto it = j.find("id"); it != j.end()) AddId(*it, Join(path, "id"), IdTarget{index, -1});
+    if (m[kId]) {
+        Archive::PathScope at(_archive, "id");
+        AddId(*m[kId], IdTarget{index, -1});
+    }
     if (_archive.Failed()) return;
 
-    if (auto it = j.find("components"); it != j.end()) {
-        const std::string cpath = Join(path, "components");
-        if (!it->is_array()) return Fail(cpath, "expected an array of components");
-        for (std::size_t i = 0; i < it->size() && !_archive.Failed(); ++i) ParseComponent((*it)[i], Join(cpath, i), index);
+    if (const OrderedJson* components = m[kComponents]) {
+        Archive::PathScope at(_archive, "components");
+        if (!components->is_array()) return _archive.Fail("expected an array of components");
+        for (std::size_t i = 0; i < components->size() && !_archive.Failed(); ++i) {
+            Archive::PathScope item(_archive, i);
+            ParseComponent((*components)[i], index);
+        }
     }
-    if (auto it = j.find("children"); it != j.end() && !_archive.Failed()) {
-        const std::string kpath = Join(path, "children");
-        if (!it->is_array()) return Fail(kpath, "expected an array of objects");
-        for (std::size_t i = 0; i < it->size() && !_archive.Failed(); ++i) ParseNode((*it)[i], Join(kpath, i), index);
+    if (const OrderedJson* children = m[kChildren]; children && !_archive.Failed()) {
+        Archive::PathScope at(_archive, "children");
+        if (!children->is_array()) return _archive.Fail("expected an array of objects");
+        for (std::size_t i = 0; i < children->size() && !_archive.Failed(); ++i) {
+            Archive::PathScope item(_archive, i);
+            ParseNode((*children)[i], index);
+        }
     }
 }
 
-void SceneBuilder::ParseTransform(const OrderedJson& j, const std::string& path, Node& n) {
-    if (!j.is_object()) return Fail(path, "expected an object");
-    for (auto it = j.begin(); it != j.end(); ++it)
-        if (!Known(kTransformKeys, it.key())) return Fail(Join(path, it.key()), "unknown member of a transform");
-    if (auto it = j.find("position"); it != j.end()) _archive.ReadValue(*it, Join(path, "position"), n.position);
-    if (auto it = j.find("rotation"); it != j.end()) _archive.ReadValue(*it, Join(path, "rotation"), n.rotation);
-    if (auto it = j.find("scale"); it != j.end()) _archive.ReadValue(*it, Join(path, "scale"), n.scale);
+void SceneBuilder::ParseTransform(const OrderedJson& j, Node& n) {
+    if (!j.is_object()) return _archive.Fail("expected an object");
+    std::array<const OrderedJson*, kTransformKeys.size()> m;
+    const std::string* unknown = nullptr;
+    if (!Members(j, kTransformKeys, m, unknown)) return FailMember(*unknown, "unknown member of a transform");
+    if (m[0]) {
+        Archive::PathScope at(_archive, "position");
+        _archive.ReadHere(*m[0], n.position);
+    }
+    if (m[1]) {
+        Archive::PathScope at(_archive, "rotation");
+        _archive.ReadHere(*m[1], n.rotation);
+    }
+    if (m[2]) {
+        Archive::PathScope at(_archive, "scale");
+        _archive.ReadHere(*m[2], n.scale);
+    }
 }
 
-void SceneBuilder::ParseComponent(const OrderedJson& j, const std::string& path, int nodeIndex) {
-    if (!j.is_object()) return Fail(path, "expected an object");
-    for (auto it = j.begin(); it != j.end(); ++it)
-        if (!Known(kComponentKeys, it.key())) return Fail(Join(path, it.key()), "unknown member of a component");
-    auto type = j.find("type");
-    if (type == j.end()) return Fail(path, "a component needs a \"type\"");
-    if (!type->is_string()) return Fail(Join(path, "type"), "expected the name of a component type");
+void SceneBuilder::ParseComponent(const OrderedJson& j, int nodeIndex) {
+    if (!j.is_object()) return _archive.Fail("expected an object");
+    std::array<const OrderedJson*, kComponentKeys.size()> m;
+    const std::string* unknown = nullptr;
+    if (!Members(j, kComponentKeys, m, unknown)) return FailMember(*unknown, "unknown member of a component");
+    enum { kType, kId, kEnabled, kFields };
+    const OrderedJson* type = m[kType];
+    if (!type) return _archive.Fail("a component needs a \"type\"");
+    if (!type->is_string()) return FailMember("type", "expected the name of a component type");
     std::string why;
     const ComponentEntry* entry = ComponentRegistry::Find(type->get_ref<const std::string&>(), why);
-    if (!entry) return Fail(Join(path, "type"), why);
+    if (!entry) return FailMember("type", why);
 
     PlannedComponent pc;
     pc.entry = entry;
-    if (auto it = j.find("enabled"); it != j.end()) _archive.ReadValue(*it, Join(path, "enabled"), pc.enabled);
+    if (m[kEnabled]) {
+        Archive::PathScope at(_archive, "enabled");
+        _archive.ReadHere(*m[kEnabled], pc.enabled);
+    }
     if (_archive.Failed()) return;
     pc.instance = entry->create();
     pc.raw = pc.instance.get();
     static const OrderedJson kNoFields = OrderedJson::object();
-    auto fields = j.find("fields");
-    pc.fields = fields == j.end() ? &kNoFields : &*fields;
-    _archive.At(*pc.fields, Join(path, "fields"), [&] { entry->fields(_archive, *pc.instance); });
+    pc.fields = m[kFields] ? m[kFields] : &kNoFields;
+    {
+        Archive::PathScope at(_archive, "fields");
+        _archive.AtHere(*pc.fields, [&] { entry->fields(_archive, *pc.instance); });
+    }
     if (_archive.Failed()) return;
 
     Node& n = _nodes[static_cast<std::size_t>(nodeIndex)];
     const int ci = static_cast<int>(n.components.size());
     n.componentPtrs.push_back(pc.raw);
     n.components.push_back(std::move(pc));
-    if (auto it = j.find("id"); it != j.end()) AddId(*it, Join(path, "id"), IdTarget{nodeIndex, ci});
+    if (m[kId]) {
+        Archive::PathScope at(_archive, "id");
+        AddId(*m[kId], IdTarget{nodeIndex, ci});
+    }
 }
 
-void SceneBuilder::AddId(const OrderedJson& j, const std::string& path, IdTarget target) {
-    if (!j.is_string() || j.get_ref<const std::string&>().empty()) return Fail(path, "expected a non-empty id string");
+void SceneBuilder::AddId(const OrderedJson& j, IdTarget target) {
+    if (!j.is_string() || j.get_ref<const std::string&>().empty())
+        return _archive.Fail("expected a non-empty id string");
     const auto& id = j.get_ref<const std::string&>();
-    if (id[0] == '@') return Fail(path, "ids starting with '@' are reserved");
-    if (!_ids.emplace(id, target).second) Fail(path, fmt::format("duplicate id '{}'", id));
+    if (id[0] == '@') return _archive.Fail("ids starting with '@' are reserved");
+    if (!_ids.emplace(id, target).second) _archive.Fail(fmt::format("duplicate id '{}'", id));
 }
 
 bool SceneBuilder::OutsideTarget(const std::string& id, RefTarget& target, std::vector<Component*>& scratch) const {

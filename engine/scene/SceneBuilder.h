@@ -101,10 +101,12 @@ private:
                                            std::vector<CopyNode>& nodes, CopyRefs& refs, Archive& archive);
 
     SceneBuilder(std::string file, const std::vector<detail::AnchorRef>* outside);
-    void ParseNode(const OrderedJson& j, const std::string& path, int parent);
-    void ParseTransform(const OrderedJson& j, const std::string& path, Node& node);
-    void ParseComponent(const OrderedJson& j, const std::string& path, int nodeIndex);
-    void AddId(const OrderedJson& j, const std::string& path, IdTarget target);
+    // These read the node at the archive's current path.
+    void ParseNode(const OrderedJson& j, int parent);
+    void ParseTransform(const OrderedJson& j, Node& node);
+    void ParseComponent(const OrderedJson& j, int nodeIndex);
+    void AddId(const OrderedJson& j, IdTarget target);
+    void FailMember(const std::string& key, std::string_view message);
     void CheckReferences();
     bool OutsideTarget(const std::string& id, RefTarget& target, std::vector<Component*>& scratch) const;
     void Fail(const std::string& path, std::string_view message);
