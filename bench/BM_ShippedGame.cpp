@@ -220,13 +220,16 @@ void BM_PoolFill(benchmark::State& state) {
         }
     std::vector<engine::Object*> made;
     made.reserve(static_cast<std::size_t>(copies));
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
+        const std::uint64_t a0 = bench::Allocations();
         for (const auto& [t, size] : fills)
             for (int i = 0; i < size; ++i) {
                 engine::Object* copy = engine::Instantiate(game.World(), *t, &pool->GetObject());
                 if (copy) copy->SetActive(false);
                 made.push_back(copy);
             }
+        allocations += bench::Allocations() - a0;
         state.PauseTiming();
         for (engine::Object* o : made)
             if (o) o->Destroy();
@@ -235,6 +238,8 @@ void BM_PoolFill(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["copies"] = copies;
+    state.counters["allocations_per_copy"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(1, state.iterations() * copies));
 }
 BENCHMARK(BM_PoolFill)->Unit(benchmark::kMillisecond);
 

@@ -226,6 +226,11 @@ public:
     void CloneRecord(T& record, const T& source, const OrderedJson* node);
     // The data of the record the next CloneRecord through a type-erased caller copies (null: all).
     void SetCloneNode(const OrderedJson* node) { _cloneNode = node; }
+    // Room for copying `records` components at once, so a copy doesn't grow its lists as it goes.
+    void ReserveForCopying(std::size_t records) {
+        _afterLoad.reserve(records);
+        _cloneFrames.reserve(8);
+    }
     const OrderedJson* CloneNode() const { return _cloneNode; }
 
     // One step down the JSON path for messages, undone when it ends: for drivers that walk the

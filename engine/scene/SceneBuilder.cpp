@@ -217,6 +217,7 @@ void SceneBuilder::ParseComponent(const OrderedJson& j, int nodeIndex) {
     const int ci = static_cast<int>(n.components.size());
     n.componentPtrs.push_back(pc.raw);
     n.components.push_back(std::move(pc));
+    ++_componentCount;
     if (m[kId]) {
         Archive::PathScope at(_archive, "id");
         AddId(*m[kId], IdTarget{nodeIndex, ci});
@@ -354,6 +355,7 @@ std::vector<Object*> SceneBuilder::BuildCopy(World& world, Object* parent, const
     CopyRefs refs;
     refs.planSlots = &_refSlots;
     Archive archive = Archive::ForCloning(_file, false, &refs);
+    archive.ReserveForCopying(_componentCount);
     std::vector<CopyNode> nodes(_nodes.size());
     try {
         for (std::size_t i = 0; i < _nodes.size(); ++i) {

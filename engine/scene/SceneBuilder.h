@@ -117,6 +117,7 @@ private:
     std::vector<Node> _nodes;
     std::unordered_map<std::string, IdTarget> _ids;
     std::vector<RefSlot> _refSlots;  // sorted by slot
+    std::size_t _componentCount = 0;
     bool _built = false;
 };
 
