@@ -350,12 +350,14 @@ bool GlRenderer::Init(const std::string& dataDir, FontAtlas font) {
 
 void GlRenderer::Render(const RenderList& list, int framebufferWidth, int framebufferHeight, int screenWidth,
                         int screenHeight) {
-    if (!_ready || framebufferWidth <= 0 || framebufferHeight <= 0) return;
-    if (screenWidth <= 0 || screenHeight <= 0) {
-        screenWidth = framebufferWidth;
-        screenHeight = framebufferHeight;
-    }
+    RenderScene(list, framebufferWidth, framebufferHeight);
+    RenderOverlay(list, framebufferWidth, framebufferHeight, screenWidth, screenHeight);
+}
+
+void GlRenderer::RenderScene(const RenderList& list, int framebufferWidth, int framebufferHeight) {
+    _sceneViewProj = engine::Mat4(1);
     _stats = {};
+    if (!_ready || framebufferWidth <= 0 || framebufferHeight <= 0) return;
     glViewport(0, 0, framebufferWidth, framebufferHeight);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -385,6 +387,10 @@ void GlRenderer::Render(const RenderList& list, int framebufferWidth, int frameb
         glDisable(GL_BLEND);
         UploadMeshes(list, static_cast<int>(vp.w * static_cast<float>(framebufferHeight)), light);
         DrawMeshes(false, viewProj, light);
+        // Hands the solid part of the view to llvmpipe's rasterizer threads now, so that they fill
+        // it in while this thread goes on with the rest and with the overlay (to a driver with a
+        // GPU of its own it is a hint).
+        glFlush();
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
@@ -393,9 +399,20 @@ void GlRenderer::Render(const RenderList& list, int framebufferWidth, int frameb
         glDepthMask(GL_TRUE);
         glViewport(0, 0, framebufferWidth, framebufferHeight);
     }
+    _sceneViewProj = viewProj;
+}
 
+void GlRenderer::RenderOverlay(const RenderList& list, int framebufferWidth, int framebufferHeight, int screenWidth,
+                               int screenHeight) {
+    if (!_ready || framebufferWidth <= 0 || framebufferHeight <= 0) return;
+    if (screenWidth <= 0 || screenHeight <= 0) {
+        screenWidth = framebufferWidth;
+        screenHeight = framebufferHeight;
+    }
+    glViewport(0, 0, framebufferWidth, framebufferHeight);
+    glDisable(GL_SCISSOR_TEST);
     // Overlay: world texts first (damage numbers sit under the HUD), then canvases in order.
-    BuildOverlay(list, viewProj, screenWidth, screenHeight);
+    BuildOverlay(list, _sceneViewProj, screenWidth, screenHeight);
     if (_ui.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -419,7 +436,7 @@ void GlRenderer::Render(const RenderList& list, int framebufferWidth, int frameb
                       static_cast<GLsizei>(std::ceil(b.clip.width * sx)),
                       static_cast<GLsizei>(std::ceil(b.clip.height * sy)));
         }
-        glBindTexture(GL_TEXTURE_2D, b.texture);
+        glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : _whiteTexture);
         glDrawArrays(GL_TRIANGLES, b.first, b.count);
         ++_stats.draws;
         _stats.triangles += b.count / 3;
@@ -597,8 +614,12 @@ void GlRenderer::BuildOverlay(const RenderList& list, const engine::Mat4& viewPr
 
 void GlRenderer::PushQuad(GLuint texture, const PixelRect& clip, const UiVertex& proto, float x0, float y0, float x1,
                           float y1, float u0, float v0, float u1, float v1) {
-    if (_batches.empty() || _batches.back().texture != texture || !SameClip(_batches.back().clip, clip))
-        _batches.push_back({texture, clip, static_cast<GLint>(_ui.size()), 0});
+    // Shapes and text sample no sprite (texture 0 here): they join whatever batch is open, so
+    // that only a change of sprite or of clip starts a new draw.
+    const bool joins = !_batches.empty() && SameClip(_batches.back().clip, clip) &&
+                       (texture == 0 || _batches.back().texture == 0 || _batches.back().texture == texture);
+    if (!joins) _batches.push_back({texture, clip, static_cast<GLint>(_ui.size()), 0});
+    else if (texture != 0) _batches.back().texture = texture;
     UiVertex v = proto;
     auto put = [&](float x, float y, float u, float w) {
         v.x = x;
@@ -620,7 +641,7 @@ void GlRenderer::AddRect(const RenderList::UiRect& r) {
     if (r.rect.Empty() || r.color.a <= 0) return;
     float fill = std::clamp(r.fillAmount, 0.0f, 1.0f);
     if (r.fill != UiFill::None && fill <= 0) return;
-    GLuint texture = _whiteTexture;
+    GLuint texture = 0;
     float mode = 0, radius = r.cornerRadius;
     if (!r.sprite.empty()) {
         if (const GLuint sprite = SpriteTexture(r.sprite)) {
@@ -755,7 +776,7 @@ void GlRenderer::AddText(const PixelRect& rect, std::string_view text, float siz
                 proto.g = g.color.g;
                 proto.b = g.color.b;
                 proto.a = g.color.a;
-                PushQuad(_whiteTexture, clip, proto, x + q.x0, baseline + q.y0, x + q.x1, baseline + q.y1, q.u0, q.v0,
+                PushQuad(0, clip, proto, x + q.x0, baseline + q.y0, x + q.x1, baseline + q.y1, q.u0, q.v0,
                          q.u1, q.v1);
             }
             x += q.advance;
