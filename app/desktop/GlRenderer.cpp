@@ -16,6 +16,10 @@ namespace app {
 
 namespace {
 
+// Solid draws of at least this many triangles go in kSolidParts parts (see DrawMeshes).
+constexpr std::uint32_t kSplitTriangles = 6000;
+constexpr std::uint32_t kSolidParts = 3;
+
 // Plain meshes come baked: in world space and lit per vertex (diffuse light only, so a face
 // looks the same). Their fragments only take the interpolated colour and never discard, so that
 // llvmpipe tests depth before shading.
@@ -515,8 +519,21 @@ void GlRenderer::DrawMeshes(bool transparent, const engine::Mat4& viewProj, cons
             front = ccw;
         }
         if (b.baked) {
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(static_cast<std::size_t>(b.first) * sizeof(std::uint32_t)));
+            // A big solid draw goes in parts, nearest first, each handed to the rasterizer threads
+            // as soon as it is set up, so that they fill in the near (and largest) shapes while
+            // this thread sets up the far ones. Smaller ones gain less than a part costs.
+            const std::uint32_t parts = !transparent && b.triangles >= kSplitTriangles ? kSolidParts : 1;
+            std::uint32_t done = 0;
+            for (std::uint32_t part = 1; part <= parts; ++part) {
+                const std::uint32_t upto = part == parts ? b.count : b.count / 3 * part / parts * 3;
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(upto - done), GL_UNSIGNED_INT,
+                               reinterpret_cast<const void*>((static_cast<std::size_t>(b.first) + done) * sizeof(std::uint32_t)));
+                done = upto;
+                if (part < parts) {
+                    glFlush();
+                    ++_stats.draws;  // the last one is counted below
+                }
+            }
         } else {
             const MeshRange& range =
                 _meshRanges[static_cast<std::size_t>(b.shape)][static_cast<std::size_t>(b.detail)];
