@@ -9,12 +9,6 @@
 
 namespace engine {
 
-void Transform::SetLocalRotation(const Quat& q) {
-    const float len = glm::length(q);
-    _localRotation = len > 1e-12f ? q / len : math::Identity();
-    Touch();
-}
-
 void Transform::AddPoseWatcher(Component& watcher) {
     watcher._nextPoseWatcher = _watchers;
     _watchers = &watcher;

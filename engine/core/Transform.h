@@ -30,7 +30,12 @@ public:
         Touch();
     }
     Quat LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quat& q);
+    // Normalised on the way in; inline, since tweens and spins set one every frame.
+    void SetLocalRotation(const Quat& q) {
+        const float len = glm::length(q);
+        _localRotation = len > 1e-12f ? q / len : math::Identity();
+        Touch();
+    }
     Vec3 LocalEulerAngles() const { return math::ToEuler(_localRotation); }
     void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(math::Euler(degrees)); }
     Vec3 LocalScale() const { return _localScale; }
