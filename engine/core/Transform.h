@@ -34,7 +34,7 @@ public:
     void SetLocalRotation(const Quat& q) {
         const float len = glm::length(q);
         _localRotation = len > 1e-12f ? q / len : math::Identity();
-        Touch();
+        TouchTurn();
     }
     Vec3 LocalEulerAngles() const { return math::ToEuler(_localRotation); }
     void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(math::Euler(degrees)); }
@@ -101,6 +101,12 @@ public:
         if (_poseStamp > since) return true;
         return _parent && ParentPoseChangedSince(since);
     }
+    // The same, leaving out turns of this transform's own local rotation: whether the world
+    // position and scale (and the parents' rotations) may differ from those at `since`.
+    bool PlaceChangedSince(std::uint64_t since) const {
+        if (_placeStamp > since) return true;
+        return _parent && ParentPoseChangedSince(since);
+    }
 
     // Pose watchers: components that keep a copy of their object's world pose (colliders) list
     // themselves here, so that nobody has to poll every transform every frame. A change of a
@@ -125,11 +131,16 @@ private:
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1};
     std::uint64_t _poseStamp = 0;
+    std::uint64_t _placeStamp = 0;  // as _poseStamp, but not moved by a turn of the local rotation
     Component* _watchers = nullptr;  // linked through the components themselves
     std::uint32_t _watchedBelow = 0;
     bool _poseReported = false;
 
     void Touch() {
+        _poseStamp = _placeStamp = ++s_poseClock;
+        if (_watchedBelow) ReportPose();
+    }
+    void TouchTurn() {
         _poseStamp = ++s_poseClock;
         if (_watchedBelow) ReportPose();
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -285,6 +286,35 @@ void Physics::SetWide(Proxy& p, bool wide) {
     else std::erase(_wideList, p.collider);
 }
 
+namespace {
+
+// memcmp(a, b, sizeof(T)) == 0 without the library call.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(sizeof(T) % 4 == 0 && std::is_trivially_copyable_v<T>);
+    std::uint32_t wa[sizeof(T) / 4], wb[sizeof(T) / 4];
+    std::memcpy(wa, &a, sizeof(T));
+    std::memcpy(wb, &b, sizeof(T));
+    std::uint32_t diff = 0;
+    for (std::size_t i = 0; i < sizeof(T) / 4; ++i) diff |= wa[i] ^ wb[i];
+    return diff == 0;
+}
+
+bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Quat& q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+
+// Whether a turn of the object's own rotation leaves a shape built from this pose as it is, for
+// a collider that turns in place. Its centre is position + rotation * (scale * 0): with finite
+// values the offset is a zero vector whatever the rotation, and adding a zero to a coordinate
+// that is not zero gives that coordinate to the bit. The rotation after a turn is the parents'
+// (unchanged) times a finite unit quaternion, so it stays finite.
+bool TurnLeavesShape(const WorldPose& pose) {
+    return Finite(pose.rotation) && Finite(pose.scale) && Finite(pose.position) && pose.position.x != 0 &&
+           pose.position.y != 0 && pose.position.z != 0;
+}
+
+}  // namespace
+
 void Physics::Refresh(Proxy& p) {
     Collider* c = p.collider;
     const int layer = p.object->Layer();
@@ -293,15 +323,22 @@ void Physics::Refresh(Proxy& p) {
         p.layerBit = 1u << layer;
         MarkMoved(p);
     }
-    const WorldPose pose = WorldPose::Of(p.object->GetTransform());
+    const Transform& t = p.object->GetTransform();
+    // Only the object's own rotation changed since the last look, on a volume that turning
+    // cannot change (a coin spinning): nothing to rebuild. The shape still matches `_pose`,
+    // which is all the pose test below needs.
+    if (!p.changed && c->_turnLeavesShape && !t.PlaceChangedSince(c->_placeLookedAt) && Finite(t.LocalRotation())) return;
+    const WorldPose pose = WorldPose::Of(t);
+    c->_placeLookedAt = Transform::PoseClock();
     // Reported, but the same pose to the bit (set to what it was): nothing to rebuild.
-    if (!p.changed && std::memcmp(&pose, &c->_pose, sizeof(WorldPose)) == 0) return;
+    if (!p.changed && SameBits(pose, c->_pose)) return;
     c->_pose = pose;
     const bool settings = p.changed;
     p.changed = false;
+    c->_turnLeavesShape = c->TurnsInPlace() && TurnLeavesShape(pose);
     const CollisionShape shape = c->BuildShape(pose);
     // A sphere turning about its centre keeps its volume to the bit: no pair can change.
-    if (!settings && std::memcmp(&shape, &c->_shape, sizeof(CollisionShape)) == 0) return;
+    if (!settings && SameBits(shape, c->_shape)) return;
     MarkMoved(p);
     p.trigger = c->_isTrigger;
     c->_shape = shape;
