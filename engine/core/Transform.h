@@ -132,6 +132,13 @@ private:
     Vec3 _localScale{1};
     std::uint64_t _poseStamp = 0;
     std::uint64_t _placeStamp = 0;  // as _poseStamp, but not moved by a turn of the local rotation
+    // The local and local-to-world matrices as last built, each exactly as LocalMatrix and
+    // LocalToWorldMatrix build them; kept while nothing they were built from has changed.
+    mutable Mat4 _localMatrix{1.0f};
+    mutable Mat4 _worldMatrix{1.0f};
+    mutable std::uint64_t _localMatrixStamp = ~std::uint64_t{0};  // the _poseStamp it was built at
+    mutable std::uint64_t _worldMatrixClock = 0;                  // the pose clock it was built at
+    mutable bool _worldMatrixBuilt = false;
     Component* _watchers = nullptr;  // linked through the components themselves
     std::uint32_t _watchedBelow = 0;
     bool _poseReported = false;

@@ -305,12 +305,15 @@ bool Finite(const Quat& q) { return std::isfinite(q.x) && std::isfinite(q.y) && 
 
 // Whether a turn of the object's own rotation leaves a shape built from this pose as it is, for
 // a collider that turns in place. Its centre is position + rotation * (scale * 0): with finite
-// values the offset is a zero vector whatever the rotation, and adding a zero to a coordinate
-// that is not zero gives that coordinate to the bit. The rotation after a turn is the parents'
-// (unchanged) times a finite unit quaternion, so it stays finite.
+// values the offset is a vector of zeros whatever the rotation (only their signs follow it), and
+// adding a zero of either sign to a coordinate gives that coordinate to the bit, unless the
+// coordinate is -0 (-0 + +0 is +0). The rotation after a turn is the parents' (unchanged) times
+// a finite unit quaternion, so it stays finite.
+bool NegativeZero(float v) { return v == 0 && std::signbit(v); }
 bool TurnLeavesShape(const WorldPose& pose) {
-    return Finite(pose.rotation) && Finite(pose.scale) && Finite(pose.position) && pose.position.x != 0 &&
-           pose.position.y != 0 && pose.position.z != 0;
+    const Vec3& at = pose.position;
+    return Finite(pose.rotation) && Finite(pose.scale) && Finite(at) && !NegativeZero(at.x) && !NegativeZero(at.y) &&
+           !NegativeZero(at.z);
 }
 
 }  // namespace

@@ -253,7 +253,7 @@ TEST_F(Triggers, TurningBallsMoveOnlyWhenTheirVolumeMoves) {
     engine::Object* parent = world.CreateObject("Parent");
     parent->GetTransform().SetPosition({1, 1, 1});
     ball("Child", parent, {0, 0, 2}, Vec3(0));
-    engine::Object* spinner = ball("Spinner", nullptr, {1, 1, 3}, Vec3(0));
+    engine::Object* spinner = ball("Spinner", nullptr, {0, 1, 3}, Vec3(0));  // x = 0 in the middle lane
     world.Step();
     EXPECT_TRUE(Take().empty());
 
@@ -269,14 +269,14 @@ TEST_F(Triggers, TurningBallsMoveOnlyWhenTheirVolumeMoves) {
     parent->GetTransform().SetLocalRotation(halfTurn);  // carries the child to the zone
     world.Step();
     EXPECT_EQ(Take(), (Trace{"Zone+Child", "Child+Zone"}));
-    spinner->GetTransform().SetPosition({1, 1, -1});
+    spinner->GetTransform().SetPosition({0.5f, 1, -1});
     world.Step();
     EXPECT_EQ(Take(), (Trace{"Zone+Spinner", "Spinner+Zone"}));
     for (int i = 0; i < 5; ++i) {
         spinner->GetTransform().Rotate({0, 37, 11});
         world.Step();
     }
-    spinner->GetTransform().SetPosition({1, 1, 3});
+    spinner->GetTransform().SetPosition({0, 1, 3});
     world.Step();
     EXPECT_EQ(Take(), (Trace{"Zone-Spinner", "Spinner-Zone"}));
 }
