@@ -21,7 +21,7 @@ public:
 
 protected:
     CollisionShape BuildShape(const WorldPose& pose) const override;
-    bool TurnsInPlace() const override { return Center().x == 0 && Center().y == 0 && Center().z == 0; }
+    bool TurnsInPlace() const override { return true; }
 
 private:
     float _radius = 0.5f;

@@ -257,11 +257,18 @@ TEST_F(Triggers, TurningBallsMoveOnlyWhenTheirVolumeMoves) {
     world.Step();
     EXPECT_TRUE(Take().empty());
 
+    // A coin's ball sits above its pivot and spins about the upright axis through it.
+    engine::Object* coin = ball("Coin", nullptr, {1, 1, 0}, {0, 1, 0});
+    world.Step();
     for (int i = 0; i < 5; ++i) {
         spinner->GetTransform().Rotate({0, 37, 11});
+        coin->GetTransform().Rotate({0, 37, 0});
         world.Step();
     }
-    EXPECT_TRUE(Take().empty()) << "a ball spinning in place meets nothing new";
+    EXPECT_TRUE(Take().empty()) << "balls spinning in place meet nothing new";
+    coin->GetTransform().SetLocalRotation(engine::math::Euler(-90, 0, 0));  // tipped over: the ball swings into the zone
+    world.Step();
+    EXPECT_EQ(Take(), (Trace{"Zone+Coin", "Coin+Zone"}));
 
     offset->GetTransform().SetLocalRotation(halfTurn);  // its centre swings to the zone
     world.Step();
