@@ -16,6 +16,10 @@ namespace app {
 
 namespace {
 
+// Solid draws of at least this many triangles go in kSolidParts parts (see DrawMeshes).
+constexpr std::uint32_t kSplitTriangles = 6000;
+constexpr std::uint32_t kSolidParts = 3;
+
 // Plain meshes come baked: in world space and lit per vertex (diffuse light only, so a face
 // looks the same). Their fragments only take the interpolated colour and never discard, so that
 // llvmpipe tests depth before shading.
@@ -350,12 +354,14 @@ bool GlRenderer::Init(const std::string& dataDir, FontAtlas font) {
 
 void GlRenderer::Render(const RenderList& list, int framebufferWidth, int framebufferHeight, int screenWidth,
                         int screenHeight) {
-    if (!_ready || framebufferWidth <= 0 || framebufferHeight <= 0) return;
-    if (screenWidth <= 0 || screenHeight <= 0) {
-        screenWidth = framebufferWidth;
-        screenHeight = framebufferHeight;
-    }
+    RenderScene(list, framebufferWidth, framebufferHeight);
+    RenderOverlay(list, framebufferWidth, framebufferHeight, screenWidth, screenHeight);
+}
+
+void GlRenderer::RenderScene(const RenderList& list, int framebufferWidth, int framebufferHeight) {
+    _sceneViewProj = engine::Mat4(1);
     _stats = {};
+    if (!_ready || framebufferWidth <= 0 || framebufferHeight <= 0) return;
     glViewport(0, 0, framebufferWidth, framebufferHeight);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -385,6 +391,10 @@ void GlRenderer::Render(const RenderList& list, int framebufferWidth, int frameb
         glDisable(GL_BLEND);
         UploadMeshes(list, static_cast<int>(vp.w * static_cast<float>(framebufferHeight)), light);
         DrawMeshes(false, viewProj, light);
+        // Hands the solid part of the view to llvmpipe's rasterizer threads now, so that they fill
+        // it in while this thread goes on with the rest and with the overlay (to a driver with a
+        // GPU of its own it is a hint).
+        glFlush();
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
@@ -393,9 +403,20 @@ void GlRenderer::Render(const RenderList& list, int framebufferWidth, int frameb
         glDepthMask(GL_TRUE);
         glViewport(0, 0, framebufferWidth, framebufferHeight);
     }
+    _sceneViewProj = viewProj;
+}
 
+void GlRenderer::RenderOverlay(const RenderList& list, int framebufferWidth, int framebufferHeight, int screenWidth,
+                               int screenHeight) {
+    if (!_ready || framebufferWidth <= 0 || framebufferHeight <= 0) return;
+    if (screenWidth <= 0 || screenHeight <= 0) {
+        screenWidth = framebufferWidth;
+        screenHeight = framebufferHeight;
+    }
+    glViewport(0, 0, framebufferWidth, framebufferHeight);
+    glDisable(GL_SCISSOR_TEST);
     // Overlay: world texts first (damage numbers sit under the HUD), then canvases in order.
-    BuildOverlay(list, viewProj, screenWidth, screenHeight);
+    BuildOverlay(list, _sceneViewProj, screenWidth, screenHeight);
     if (_ui.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -419,7 +440,7 @@ void GlRenderer::Render(const RenderList& list, int framebufferWidth, int frameb
                       static_cast<GLsizei>(std::ceil(b.clip.width * sx)),
                       static_cast<GLsizei>(std::ceil(b.clip.height * sy)));
         }
-        glBindTexture(GL_TEXTURE_2D, b.texture);
+        glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : _whiteTexture);
         glDrawArrays(GL_TRIANGLES, b.first, b.count);
         ++_stats.draws;
         _stats.triangles += b.count / 3;
@@ -498,8 +519,21 @@ void GlRenderer::DrawMeshes(bool transparent, const engine::Mat4& viewProj, cons
             front = ccw;
         }
         if (b.baked) {
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(static_cast<std::size_t>(b.first) * sizeof(std::uint32_t)));
+            // A big solid draw goes in parts, nearest first, each handed to the rasterizer threads
+            // as soon as it is set up, so that they fill in the near (and largest) shapes while
+            // this thread sets up the far ones. Smaller ones gain less than a part costs.
+            const std::uint32_t parts = !transparent && b.triangles >= kSplitTriangles ? kSolidParts : 1;
+            std::uint32_t done = 0;
+            for (std::uint32_t part = 1; part <= parts; ++part) {
+                const std::uint32_t upto = part == parts ? b.count : b.count / 3 * part / parts * 3;
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(upto - done), GL_UNSIGNED_INT,
+                               reinterpret_cast<const void*>((static_cast<std::size_t>(b.first) + done) * sizeof(std::uint32_t)));
+                done = upto;
+                if (part < parts) {
+                    glFlush();
+                    ++_stats.draws;  // the last one is counted below
+                }
+            }
         } else {
             const MeshRange& range =
                 _meshRanges[static_cast<std::size_t>(b.shape)][static_cast<std::size_t>(b.detail)];
@@ -597,8 +631,12 @@ void GlRenderer::BuildOverlay(const RenderList& list, const engine::Mat4& viewPr
 
 void GlRenderer::PushQuad(GLuint texture, const PixelRect& clip, const UiVertex& proto, float x0, float y0, float x1,
                           float y1, float u0, float v0, float u1, float v1) {
-    if (_batches.empty() || _batches.back().texture != texture || !SameClip(_batches.back().clip, clip))
-        _batches.push_back({texture, clip, static_cast<GLint>(_ui.size()), 0});
+    // Shapes and text sample no sprite (texture 0 here): they join whatever batch is open, so
+    // that only a change of sprite or of clip starts a new draw.
+    const bool joins = !_batches.empty() && SameClip(_batches.back().clip, clip) &&
+                       (texture == 0 || _batches.back().texture == 0 || _batches.back().texture == texture);
+    if (!joins) _batches.push_back({texture, clip, static_cast<GLint>(_ui.size()), 0});
+    else if (texture != 0) _batches.back().texture = texture;
     UiVertex v = proto;
     auto put = [&](float x, float y, float u, float w) {
         v.x = x;
@@ -620,7 +658,7 @@ void GlRenderer::AddRect(const RenderList::UiRect& r) {
     if (r.rect.Empty() || r.color.a <= 0) return;
     float fill = std::clamp(r.fillAmount, 0.0f, 1.0f);
     if (r.fill != UiFill::None && fill <= 0) return;
-    GLuint texture = _whiteTexture;
+    GLuint texture = 0;
     float mode = 0, radius = r.cornerRadius;
     if (!r.sprite.empty()) {
         if (const GLuint sprite = SpriteTexture(r.sprite)) {
@@ -755,7 +793,7 @@ void GlRenderer::AddText(const PixelRect& rect, std::string_view text, float siz
                 proto.g = g.color.g;
                 proto.b = g.color.b;
                 proto.a = g.color.a;
-                PushQuad(_whiteTexture, clip, proto, x + q.x0, baseline + q.y0, x + q.x1, baseline + q.y1, q.u0, q.v0,
+                PushQuad(0, clip, proto, x + q.x0, baseline + q.y0, x + q.x1, baseline + q.y1, q.u0, q.v0,
                          q.u1, q.v1);
             }
             x += q.advance;

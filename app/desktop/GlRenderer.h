@@ -38,6 +38,11 @@ public:
     // that the overlay's pixel rectangles are in (scaled to fit).
     void Render(const RenderList& list, int framebufferWidth, int framebufferHeight, int screenWidth,
                 int screenHeight);
+    // Render in two steps: the clear and the 3D view, then the overlay over it (world texts and
+    // canvases). Between the two the list's overlay part may still be filled in.
+    void RenderScene(const RenderList& list, int framebufferWidth, int framebufferHeight);
+    void RenderOverlay(const RenderList& list, int framebufferWidth, int framebufferHeight, int screenWidth,
+                       int screenHeight);
 
     // What the last Render drew: GL draw calls, meshes drawn and culled, triangles.
     struct FrameStats {
@@ -63,7 +68,7 @@ private:
         float radius, mode, fill, flags;
     };
     struct UiBatch {
-        GLuint texture = 0;
+        GLuint texture = 0;  // the sprite its quads sample; 0 while none does
         PixelRect clip;
         GLint first = 0;
         GLsizei count = 0;
@@ -91,6 +96,7 @@ private:
     void AddRect(const RenderList::UiRect& r);
     void AddText(const PixelRect& rect, std::string_view text, float size, const engine::Color& color, int alignX,
                  int alignY, const PixelRect& clip, bool richText = true);
+    // `texture`: the sprite the quad samples, 0 for shapes and text.
     void PushQuad(GLuint texture, const PixelRect& clip, const UiVertex& proto, float x0, float y0, float x1, float y1,
                   float u0, float v0, float u1, float v1);
     GLuint SpriteTexture(std::string_view name);
@@ -118,6 +124,7 @@ private:
     std::size_t _fxCapacity = 0, _uiCapacity = 0, _instanceCapacity = 0, _bakedCapacity = 0, _bakedIndexCapacity = 0;
     MeshBatcher _batcher;
     FrameStats _stats;
+    engine::Mat4 _sceneViewProj{1};  // the last scene's camera, for texts anchored in the world
 
     FontAtlas _font;
     std::unordered_map<std::string, GLuint, NameHash, std::equal_to<>> _sprites;  // 0: not found, drawn as a plain shape

@@ -53,6 +53,8 @@ MeshBatcher::MeshBatcher() {
     _opaque.reserve(1024);
     _transparent.reserve(256);
     _vertices.reserve(32768);
+    _positions.reserve(4096);
+    _remap.reserve(4096);
     _indices.reserve(65536);
     _instances.reserve(64);
     _batches.reserve(64);
@@ -73,50 +75,50 @@ void MeshBatcher::Bake(const RenderList::Mesh& m, int detail, bool opaque, const
     const Shape& shape = _shapes[static_cast<std::size_t>(m.shape)][static_cast<std::size_t>(detail)];
     const float* mm = &m.model[0][0];  // column by column
     const glm::mat3 nm = glm::inverseTranspose(glm::mat3(m.model));
-    const std::size_t base = _vertices.size();
-    _vertices.resize(base + shape.vertices.size());
-    MeshVertex* out = _vertices.data() + base;
-    for (const PrimitiveMeshes::Vertex& v : shape.vertices) {
-        out->x = mm[0] * v.px + mm[4] * v.py + mm[8] * v.pz + mm[12];
-        out->y = mm[1] * v.px + mm[5] * v.py + mm[9] * v.pz + mm[13];
-        out->z = mm[2] * v.px + mm[6] * v.py + mm[10] * v.pz + mm[14];
-        const float light = m.unlit ? 1.0f : Lighting(nm * engine::Vec3(v.nx, v.ny, v.nz), lightDir, false);
-        out->r = m.color.r * light;
-        out->g = m.color.g * light;
-        out->b = m.color.b * light;
-        out->a = m.color.a;
-        ++out;
+    const std::size_t n = shape.vertices.size();
+    _positions.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const PrimitiveMeshes::Vertex& v = shape.vertices[i];
+        _positions[i] = {mm[0] * v.px + mm[4] * v.py + mm[8] * v.pz + mm[12], mm[1] * v.px + mm[5] * v.py + mm[9] * v.pz + mm[13],
+                         mm[2] * v.px + mm[6] * v.py + mm[10] * v.pz + mm[14]};
     }
+    // Only the vertices of the triangles kept are lit and sent: llvmpipe shades every vertex in
+    // an index range on the calling thread, and half of a solid shape's lie on its far side.
+    _remap.assign(n, kUnused);
+    auto emit = [&](std::uint32_t local) {
+        std::uint32_t& at = _remap[local];
+        if (at == kUnused) {
+            at = static_cast<std::uint32_t>(_vertices.size());
+            const engine::Vec3& p = _positions[local];
+            const PrimitiveMeshes::Vertex& v = shape.vertices[local];
+            const float light = m.unlit ? 1.0f : Lighting(nm * engine::Vec3(v.nx, v.ny, v.nz), lightDir, false);
+            _vertices.push_back({p.x, p.y, p.z, m.color.r * light, m.color.g * light, m.color.b * light, m.color.a});
+        }
+        _indices.push_back(at);
+    };
     // A mirroring transform turns the winding over; turn it back, so that the outside stays the
     // front.
     const bool flip = Mirrors(m.model);
     const std::vector<std::uint32_t>& idx = shape.indices;
-    const std::size_t at = _indices.size();
-    _indices.resize(at + idx.size());
-    std::uint32_t* o = _indices.data() + at;
-    const auto b0 = static_cast<std::uint32_t>(base);
-    const MeshVertex* baked = _vertices.data();
     for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
-        const std::uint32_t a = b0 + idx[t];
-        std::uint32_t b = b0 + idx[t + 1], c = b0 + idx[t + 2];
+        const std::uint32_t a = idx[t];
+        std::uint32_t b = idx[t + 1], c = idx[t + 2];
         if (flip) std::swap(b, c);
         if (opaque) {
             // Only what faces the eye can show: a solid shape's far side is left out here rather
             // than by llvmpipe on the calling thread, and a flat one shows the side turned to the
             // eye.
-            const engine::Vec3 pa(baked[a].x, baked[a].y, baked[a].z), pb(baked[b].x, baked[b].y, baked[b].z),
-                pc(baked[c].x, baked[c].y, baked[c].z);
+            const engine::Vec3& pa = _positions[a];
             const engine::Vec3 view = _eye.w != 0 ? pa - engine::Vec3(_eye) : engine::Vec3(_eye);
-            if (glm::dot(glm::cross(pb - pa, pc - pa), view) >= 0) {
+            if (glm::dot(glm::cross(_positions[b] - pa, _positions[c] - pa), view) >= 0) {
                 if (closed) continue;
                 std::swap(b, c);
             }
         }
-        *o++ = a;
-        *o++ = b;
-        *o++ = c;
+        emit(a);
+        emit(b);
+        emit(c);
     }
-    _indices.resize(static_cast<std::size_t>(o - _indices.data()));
 }
 
 void MeshBatcher::AddBaked(const Visible& v, const RenderList& list, bool transparent, const engine::Vec3& lightDir) {

@@ -91,6 +91,9 @@ private:
     std::array<std::array<Shape, PrimitiveMeshes::kMaxDetail>, static_cast<int>(MeshShape::Count)> _shapes;
     std::vector<Visible> _opaque;
     std::vector<Visible> _transparent;
+    static constexpr std::uint32_t kUnused = 0xffffffffu;
+    std::vector<engine::Vec3> _positions;  // the mesh being baked, in world space
+    std::vector<std::uint32_t> _remap;     // its vertices' places in _vertices, once sent
     std::vector<MeshVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<MeshInstance> _instances;

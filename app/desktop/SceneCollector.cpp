@@ -58,6 +58,11 @@ UiFill FillOf(engine::FillMethod m) {
 SceneCollector::SceneCollector() { _uiItems.reserve(256); }
 
 void SceneCollector::Collect(engine::World& world, RenderList& out) {
+    CollectScene(world, out);
+    CollectUi(world, out);
+}
+
+void SceneCollector::CollectScene(engine::World& world, RenderList& out) {
     out.Clear();
     auto* registry = world.FindSystem<engine::RenderRegistry>();
     engine::Camera* camera = engine::Camera::Main(world);
@@ -133,7 +138,6 @@ void SceneCollector::Collect(engine::World& world, RenderList& out) {
             }
         }
     }
-    CollectUi(world, out);
 }
 
 void SceneCollector::CollectUi(engine::World& world, RenderList& out) {

@@ -17,10 +17,14 @@ namespace app {
 class SceneCollector {
 public:
     SceneCollector();
+    // Clears the list and fills all of it.
     void Collect(engine::World& world, RenderList& out);
+    // The same in two steps: clears the list and fills the camera, the 3D view and the world
+    // texts; then adds the canvases (which lay out the UI as they go, after the 3D is read).
+    void CollectScene(engine::World& world, RenderList& out);
+    void CollectUi(engine::World& world, RenderList& out);
 
 private:
-    void CollectUi(engine::World& world, RenderList& out);
 
     std::vector<engine::UiDrawItem> _uiItems;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TypeMatch.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -33,9 +34,7 @@ void Canvas::SetReferenceResolution(const Vec2& r) {
 
 Canvas* Canvas::ParentCanvas() const {
     for (Object* o = GetObject().GetTransform().ParentObject(); o; o = o->GetTransform().ParentObject())
-        for (const auto& c : o->Components())
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->Enabled() && !canvas->IsDestroying())
-                return canvas;
+        if (Canvas* canvas = EnabledComponentOf<Canvas>(*o)) return canvas;
     return nullptr;
 }
 

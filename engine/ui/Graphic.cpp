@@ -3,12 +3,13 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TypeMatch.h"
 
 namespace engine {
 
 void Graphic::OnCreate() { RectTransform::Ensure(GetObject()); }
 
-RectTransform* Graphic::GetRectTransform() const { return GetObject().GetComponent<RectTransform>(); }
+RectTransform* Graphic::GetRectTransform() const { return FirstComponentOf<RectTransform>(GetObject()); }
 
 Canvas* Graphic::GetCanvas() const {
     const RectTransform* rt = GetRectTransform();

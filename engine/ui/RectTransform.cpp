@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/TypeMatch.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -21,12 +22,7 @@ UiRect Bounds(const Vec2* points, int count) {
     return UiRect::FromMinMax(lo, hi);
 }
 
-Canvas* OwnCanvas(const Object& o) {
-    for (const auto& c : o.Components())
-        if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->Enabled() && !canvas->IsDestroying())
-            return canvas;
-    return nullptr;
-}
+Canvas* OwnCanvas(const Object& o) { return EnabledComponentOf<Canvas>(o); }
 
 }  // namespace
 
@@ -95,7 +91,7 @@ UiRect RectTransform::Rect() const {
 
 RectTransform* RectTransform::ParentRect() const {
     Object* parent = GetObject().GetTransform().ParentObject();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return parent ? FirstComponentOf<RectTransform>(*parent) : nullptr;
 }
 
 Vec2 RectTransform::AnchorReference() const {
@@ -142,10 +138,26 @@ void RectTransform::SyncLayout() {
 
 std::array<Vec3, 4> RectTransform::WorldCorners() {
     SyncLayout();
+    return PlacedWorldCorners();
+}
+
+std::array<Vec3, 4> RectTransform::PlacedWorldCorners() const {
     const UiRect r = Rect();
-    const Transform& t = GetTransform();
-    return {t.TransformPoint({r.x, r.y, 0}), t.TransformPoint({r.x, r.y + r.height, 0}),
-            t.TransformPoint({r.x + r.width, r.y + r.height, 0}), t.TransformPoint({r.x + r.width, r.y, 0})};
+    // TransformPoint's matrix, made once for the four.
+    const Mat4 m = GetTransform().LocalToWorldMatrix();
+    auto at = [&m](float x, float y) { return Vec3(m * Vec4(x, y, 0.0f, 1.0f)); };
+    return {at(r.x, r.y), at(r.x, r.y + r.height), at(r.x + r.width, r.y + r.height), at(r.x + r.width, r.y)};
+}
+
+UiRect RectTransform::ScreenBounds(const std::array<Vec3, 4>& corners, const UiSystem* projection) {
+    Vec2 pts[4];
+    if (!projection) {
+        for (int i = 0; i < 4; ++i) pts[i] = {corners[i].x, corners[i].y};
+        return Bounds(pts, 4);
+    }
+    for (int i = 0; i < 4; ++i)
+        if (!projection->WorldToScreen(corners[i], pts[i])) return {};
+    return Bounds(pts, 4);
 }
 
 UiRect RectTransform::RectInCanvas() {
@@ -162,17 +174,10 @@ UiRect RectTransform::RectInCanvas() {
 UiRect RectTransform::ScreenRect() { return ScreenRect(WorldCorners()); }
 
 UiRect RectTransform::ScreenRect(const std::array<Vec3, 4>& corners) {
-    Vec2 pts[4];
     Canvas* root = RootCanvas();
-    if (!root || root->RenderMode() == CanvasRenderMode::ScreenSpace) {
-        for (int i = 0; i < 4; ++i) pts[i] = {corners[i].x, corners[i].y};
-        return Bounds(pts, 4);
-    }
-    UiSystem* ui = GetWorld().FindSystem<UiSystem>();
-    if (!ui) return {};
-    for (int i = 0; i < 4; ++i)
-        if (!ui->WorldToScreen(corners[i], pts[i])) return {};
-    return Bounds(pts, 4);
+    if (!root || root->RenderMode() == CanvasRenderMode::ScreenSpace) return ScreenBounds(corners, nullptr);
+    const UiSystem* ui = GetWorld().FindSystem<UiSystem>();
+    return ui ? ScreenBounds(corners, ui) : UiRect{};
 }
 
 bool RectTransform::WorldToScreenPoint(const Vec3& world, Vec2& screen) {

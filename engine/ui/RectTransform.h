@@ -9,6 +9,7 @@
 namespace engine {
 
 class Canvas;
+class UiSystem;
 
 // The layout of a UI element, beside its object's Transform. The rectangle is placed inside the
 // parent's rectangle by anchors (fractions of the parent) and a pivot (fraction of this rect):
@@ -83,6 +84,11 @@ public:
 private:
     friend class UiSystem;
     RectTransform* ParentRect() const;
+    // The corners as the element stands, with no layout pass first (the UI system's walk has just
+    // laid it out).
+    std::array<Vec3, 4> PlacedWorldCorners() const;
+    // Screen bounds of corners: in screen space as they are, else projected by `projection`.
+    static UiRect ScreenBounds(const std::array<Vec3, 4>& corners, const UiSystem* projection);
     Vec2 AnchorReference() const;
     bool IsDrivenByCanvas() const;
     void Sync();

@@ -10,6 +10,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TypeMatch.h"
 
 namespace engine {
 
@@ -17,27 +18,7 @@ namespace {
 
 template <class T>
 T* EnabledOn(const Object& o) {
-    for (const auto& c : o.Components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && t->Enabled() && !t->IsDestroying()) return t;
-    return nullptr;
-}
-
-// Hierarchy order of two objects (an ancestor comes before its descendants).
-bool HierarchyLess(const Object& a, const Object& b) {
-    static constexpr int kMaxDepth = 64;
-    int pa[kMaxDepth], pb[kMaxDepth];
-    auto path = [](const Object& o, int* out) {
-        int n = 0;
-        for (const Object* p = &o; p; p = p->GetTransform().ParentObject()) {
-            if (n < kMaxDepth) out[n] = p->GetTransform().SiblingIndex();
-            ++n;
-        }
-        n = std::min(n, kMaxDepth);
-        std::reverse(out, out + n);
-        return n;
-    };
-    const int na = path(a, pa), nb = path(b, pb);
-    return std::lexicographical_compare(pa, pa + na, pb, pb + nb);
+    return EnabledComponentOf<T>(o);
 }
 
 UiRect ScreenBounds(RectTransform& rt) { return rt.ScreenRect(); }
@@ -81,7 +62,8 @@ bool UiSystem::ScreenToRay(const Vec2& screen, Vec3& origin, Vec3& direction) co
 }
 
 UiSystem::Context UiSystem::InheritedContext(Canvas& canvas) {
-    Context ctx{&canvas, nullptr, canvas.EffectiveSortingOrder(), false, {}};
+    Context ctx{&canvas, nullptr, canvas.EffectiveSortingOrder(), canvas.RenderMode() == CanvasRenderMode::WorldSpace,
+                false, {}};
     Object& self = canvas.GetObject();
     for (Object* o = &self; o; o = o->GetTransform().ParentObject()) {
         if (!ctx.raycaster) {
@@ -99,44 +81,80 @@ UiSystem::Context UiSystem::InheritedContext(Canvas& canvas) {
     return ctx;
 }
 
+UiSystem::Batch UiSystem::MakeBatch(Canvas& canvas) {
+    // Hierarchy order (an ancestor before its descendants), from the 64 nearest levels at most.
+    static constexpr std::uint32_t kMaxDepth = 64;
+    const auto first = static_cast<std::uint32_t>(_paths.size());
+    std::uint32_t depth = 0;
+    for (const Object* p = &canvas.GetObject(); p && depth < kMaxDepth; p = p->GetTransform().ParentObject(), ++depth)
+        _paths.push_back(p->GetTransform().SiblingIndex());
+    std::reverse(_paths.begin() + first, _paths.end());
+    return {&canvas, canvas.EffectiveSortingOrder(), first, depth};
+}
+
 void UiSystem::Rebuild() {
     _builtForPass = 0;
     _batches.clear();
     _entries.clear();
     std::erase_if(_canvases, [](const Ref<Canvas>& c) { return !c; });
+    _paths.clear();
     for (const auto& ref : _canvases) {
         Canvas* c = ref.Get();
         if (!c || c->IsDestroying() || !c->IsActiveAndEnabled()) continue;
-        if (c->IsRootCanvas() || c->OverrideSorting()) _batches.push_back({c, c->EffectiveSortingOrder()});
+        if (c->IsRootCanvas() || c->OverrideSorting()) _batches.push_back(MakeBatch(*c));
     }
-    StableSortInPlace(_batches.begin(), _batches.end(), [](const Batch& a, const Batch& b) {
+    // Ties go by hierarchy order: each canvas's path of sibling indices from its root, found once
+    // here rather than in every comparison (a root's index is a search of the scene's roots).
+    StableSortInPlace(_batches.begin(), _batches.end(), [this](const Batch& a, const Batch& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        return HierarchyLess(a.canvas->GetObject(), b.canvas->GetObject());
+        const int* pa = _paths.data() + a.pathFirst;
+        const int* pb = _paths.data() + b.pathFirst;
+        return std::lexicographical_compare(pa, pa + a.pathSize, pb, pb + b.pathSize);
     });
     for (const Batch& b : _batches) {
         Object& root = b.canvas->GetObject();
-        if (auto* rt = root.GetComponent<RectTransform>()) rt->SyncLayout();
+        if (auto* rt = FirstComponentOf<RectTransform>(root)) rt->SyncLayout();
         Visit(root, InheritedContext(*b.canvas), true);
     }
 }
 
 void UiSystem::Visit(Object& o, Context ctx, bool isBatchRoot) {
     if (o.IsDestroying() || !o.ActiveSelf()) return;
-    if (!isBatchRoot) {
-        if (Canvas* nested = EnabledOn<Canvas>(o)) {
-            if (nested->OverrideSorting()) return;  // draws as its own unit
-            if (auto* r = EnabledOn<GraphicRaycaster>(o)) ctx.raycaster = r;
+    // What the object holds, in one pass over its components (each the first of its kind, as
+    // the object's own lookups would find it).
+    Canvas* nested = nullptr;
+    GraphicRaycaster* raycaster = nullptr;
+    Mask* mask = nullptr;
+    RectTransform* rt = nullptr;
+    bool rectFound = false, hasGraphic = false;
+    for (const auto& owned : o.Components()) {
+        Component* c = owned.get();
+        const bool live = c->Enabled() && !c->IsDestroying();
+        if (!nested && live) nested = ComponentAs<Canvas>(c);
+        if (!raycaster && live) raycaster = ComponentAs<GraphicRaycaster>(c);
+        if (!mask && live) mask = ComponentAs<Mask>(c);
+        if (!rectFound) {
+            if (auto* r = ComponentAs<RectTransform>(c)) {
+                rt = r->IsDestroying() ? o.GetComponent<RectTransform>() : r;
+                rectFound = true;
+            }
         }
+        hasGraphic = hasGraphic || IsComponentOf<Graphic>(*c);
     }
-    RectTransform* rt = o.GetComponent<RectTransform>();
+    if (!isBatchRoot && nested) {
+        if (nested->OverrideSorting()) return;  // draws as its own unit
+        if (raycaster) ctx.raycaster = raycaster;
+    }
     if (rt) rt->Sync();  // parents were synced on the way down
-    Mask* mask = EnabledOn<Mask>(o);
-    for (std::size_t i = 0; i < o.Components().size(); ++i) {
-        auto* g = dynamic_cast<Graphic*>(o.Components()[i].get());
-        if (!g || !g->Enabled() || g->IsDestroying() || !rt) continue;
-        const bool clipped = ctx.clipped && g->Maskable();
-        _entries.push_back({g, ctx.canvas, ctx.raycaster, ctx.sortingOrder, !(mask && !mask->ShowMaskGraphic()), clipped,
-                            clipped ? ctx.clip : UiRect{}});
+    if (hasGraphic && rt) {
+        const bool drawn = !(mask && !mask->ShowMaskGraphic());
+        for (std::size_t i = 0; i < o.Components().size(); ++i) {
+            auto* g = ComponentAs<Graphic>(o.Components()[i].get());
+            if (!g || !g->Enabled() || g->IsDestroying()) continue;
+            const bool clipped = ctx.clipped && g->Maskable();
+            _entries.push_back({g, rt, ctx.canvas, ctx.raycaster, ctx.sortingOrder, ctx.worldSpace, drawn, clipped,
+                                clipped ? ctx.clip : UiRect{}});
+        }
     }
     if (mask && rt) {
         const UiRect r = ScreenBounds(*rt);
@@ -158,14 +176,15 @@ void UiSystem::CollectDrawList(std::vector<UiDrawItem>& items) {
     items.clear();
     for (const Entry& e : _entries) {
         if (!e.drawn) continue;
-        RectTransform* rt = e.graphic->GetRectTransform();
+        RectTransform* rt = e.rect;
         UiDrawItem& item = items.emplace_back();
         item.graphic = Ref<Graphic>(e.graphic);
         item.canvas = Ref<Canvas>(e.canvas);
         item.sortingOrder = e.sortingOrder;
-        item.worldSpace = e.canvas->RenderMode() == CanvasRenderMode::WorldSpace;
-        item.worldCorners = rt->WorldCorners();
-        item.screenRect = rt->ScreenRect(item.worldCorners);
+        item.worldSpace = e.worldSpace;
+        // The walk has just laid every element out: corners as they stand.
+        item.worldCorners = rt->PlacedWorldCorners();
+        item.screenRect = RectTransform::ScreenBounds(item.worldCorners, e.worldSpace ? this : nullptr);
         item.color = e.graphic->GetColor();
         item.clipped = e.clipped;
         item.clipRect = e.clip;
@@ -182,7 +201,7 @@ void UiSystem::Raycast(const GraphicRaycaster* raycaster, const Vec2& screen, st
         if (!e.graphic->RaycastTarget()) continue;
         if (raycaster && e.raycaster != raycaster) continue;
         if (e.clipped && !e.clip.Contains(screen)) continue;
-        RectTransform* rt = e.graphic->GetRectTransform();
+        RectTransform* rt = e.rect;
         Vec3 world;
         if (!rt->ScreenPointToWorldPoint(screen, world)) continue;
         const Vec2 local = rt->WorldToLocalPoint(world);
@@ -194,7 +213,7 @@ void UiSystem::Raycast(const GraphicRaycaster* raycaster, const Vec2& screen, st
         hit.screenPosition = screen;
         hit.worldPosition = world;
         Vec3 origin, direction;
-        hit.distance = (e.canvas->RenderMode() == CanvasRenderMode::WorldSpace && ScreenToRay(screen, origin, direction))
+        hit.distance = (e.worldSpace && ScreenToRay(screen, origin, direction))
                            ? glm::length(world - origin)
                            : 0.0f;
         results.push_back(hit);

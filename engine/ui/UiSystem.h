@@ -15,6 +15,7 @@ namespace engine {
 class Canvas;
 class Graphic;
 class GraphicRaycaster;
+class RectTransform;
 
 // The registry of canvases and the one place that orders UI for drawing and for hits.
 //
@@ -68,12 +69,16 @@ private:
     struct Batch {
         Canvas* canvas;
         int sortingOrder;
+        std::uint32_t pathFirst;  // its hierarchy path in _paths
+        std::uint32_t pathSize;
     };
     struct Entry {
         Graphic* graphic;
+        RectTransform* rect;
         Canvas* canvas;
         const GraphicRaycaster* raycaster;
         int sortingOrder;
+        bool worldSpace;  // its canvas's render mode
         bool drawn;
         bool clipped;
         UiRect clip;
@@ -82,16 +87,19 @@ private:
         Canvas* canvas;
         const GraphicRaycaster* raycaster;
         int sortingOrder;
+        bool worldSpace;
         bool clipped;
         UiRect clip;
     };
 
     void Rebuild();
+    Batch MakeBatch(Canvas& canvas);
     void Visit(Object& o, Context ctx, bool isBatchRoot);
     Context InheritedContext(Canvas& canvas);
 
     std::vector<Ref<Canvas>> _canvases;
     std::vector<Batch> _batches;
+    std::vector<int> _paths;
     std::vector<Entry> _entries;
     std::uint64_t _builtForPass = 0;  // the raycast pass the order was last rebuilt for
     WorldToScreenFn _worldToScreen;

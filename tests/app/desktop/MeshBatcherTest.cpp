@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "app/desktop/MeshBatcher.h"
@@ -101,33 +103,47 @@ TEST(MeshBatcher, OpaqueMeshesShareOneDrawNearestFirstAndTransparentOnesKeepThei
 }
 
 TEST(MeshBatcher, BakedVerticesAreInWorldSpaceAndLit) {
-    app::RenderList list = Camera();
-    app::RenderList::Mesh box = At(MeshShape::Box, {1, 2, 10}, 2);
-    box.color = {1, 0.5f, 0.25f, 1};
-    list.meshes.push_back(box);
-    app::RenderList::Mesh unlit = At(MeshShape::Box, {-1, 0, 10});
-    unlit.unlit = true;
-    list.meshes.push_back(unlit);
-    app::MeshBatcher batcher;
-    batcher.Build(list, 960, kLight);
-    ASSERT_EQ(batcher.Vertices().size(), 48u);
-    for (std::size_t i = 0; i < 48; ++i) {
-        const app::MeshVertex& v = batcher.Vertices()[i];
-        const bool first = batcher.DrawOrder()[i / 24] == 0;
-        const engine::Vec3 centre = first ? engine::Vec3(1, 2, 10) : engine::Vec3(-1, 0, 10);
-        const float half = first ? 1.0f : 0.5f;
-        // A box's corners, and its faces' light from their normals.
-        EXPECT_NEAR(std::abs(v.x - centre.x), half, 1e-5f);
-        EXPECT_NEAR(std::abs(v.y - centre.y), half, 1e-5f);
-        EXPECT_NEAR(std::abs(v.z - centre.z), half, 1e-5f);
-        if (!first) {
-            EXPECT_FLOAT_EQ(v.r, 1);
-            continue;
+    struct Case {
+        const char* what;
+        engine::Vec3 centre;
+        float scale;
+        bool unlit;
+    };
+    const Case cases[] = {{"lit", {1, 2, 10}, 2, false}, {"unlit", {-1, 0, 10}, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app::RenderList list = Camera();
+        app::RenderList::Mesh box = At(MeshShape::Box, c.centre, c.scale);
+        box.color = {1, 0.5f, 0.25f, 1};
+        box.unlit = c.unlit;
+        list.meshes.push_back(box);
+        app::MeshBatcher batcher;
+        batcher.Build(list, 960, kLight);
+        // Only the faces turned to the eye are sent, and only their corners: at most three of a box.
+        const auto& vertices = batcher.Vertices();
+        ASSERT_GE(vertices.size(), 4u);
+        ASSERT_LE(vertices.size(), 12u);
+        std::vector<bool> used(vertices.size(), false);
+        for (const std::uint32_t i : batcher.Indices()) {
+            ASSERT_LT(i, vertices.size());
+            used[i] = true;
         }
-        EXPECT_GE(v.r, 0.42f - 1e-6f);
-        EXPECT_LE(v.r, 1.0f);
-        EXPECT_FLOAT_EQ(v.g, v.r * 0.5f);
-        EXPECT_FLOAT_EQ(v.a, 1);
+        EXPECT_EQ(std::count(used.begin(), used.end(), true), static_cast<long>(vertices.size())) << "a vertex no triangle uses";
+        for (const app::MeshVertex& v : vertices) {
+            // A box's corners, and its faces' light from their normals.
+            const float half = 0.5f * c.scale;
+            EXPECT_NEAR(std::abs(v.x - c.centre.x), half, 1e-5f);
+            EXPECT_NEAR(std::abs(v.y - c.centre.y), half, 1e-5f);
+            EXPECT_NEAR(std::abs(v.z - c.centre.z), half, 1e-5f);
+            EXPECT_FLOAT_EQ(v.a, 1);
+            if (c.unlit) {
+                EXPECT_FLOAT_EQ(v.r, 1);
+                continue;
+            }
+            EXPECT_GE(v.r, 0.42f - 1e-6f);
+            EXPECT_LE(v.r, 1.0f);
+            EXPECT_FLOAT_EQ(v.g, v.r * 0.5f);
+        }
     }
     // The face toward the light takes all of it.
     EXPECT_FLOAT_EQ(app::MeshBatcher::Lighting(-kLight * 3.0f, kLight, false), 1.0f);

@@ -105,6 +105,37 @@ TEST_F(RendererTest, SolidShapesShowTheirOutsideMirroredOrNot) {
     }
 }
 
+// A solid draw big enough to go to the rasterizer in parts still shows every one of its meshes,
+// the nearest (first part) and the farthest (last) alike.
+TEST_F(RendererTest, ABigSolidDrawShowsEveryMesh) {
+    constexpr int kSide = 10;
+    app::RenderList list = CameraAtOrigin();
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const int col = i % kSide, row = i / kSide;
+        const float z = 6.0f + 0.05f * static_cast<float>(i);  // each a little farther than the last
+        const float x = (static_cast<float>(col) - 4.5f) * 0.36f * z / 6, y = (static_cast<float>(row) - 4.5f) * 0.64f * z / 6;
+        app::RenderList::Mesh m;
+        m.shape = app::MeshShape::Sphere;
+        m.model = glm::scale(glm::translate(engine::Mat4(1), {x, y, z}), engine::Vec3(0.3f * z / 6));
+        m.color = {static_cast<float>(col + 1) / kSide, static_cast<float>(row + 1) / kSide, 1, 1};
+        m.unlit = true;
+        list.meshes.push_back(m);
+    }
+    Draw(list);
+    const auto& drawn = _gl.GetPresenter().Renderer().LastFrame();
+    EXPECT_EQ(drawn.meshes, kSide * kSide);
+    ASSERT_GE(drawn.triangles, 6000) << "the scene should be big enough to be drawn in parts";
+    const engine::Mat4 viewProj = list.camera.projection * list.camera.view;
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const engine::Vec4 c = viewProj * list.meshes[static_cast<std::size_t>(i)].model[3];
+        const int px = static_cast<int>((c.x / c.w * 0.5f + 0.5f) * kW), py = static_cast<int>((c.y / c.w * 0.5f + 0.5f) * kH);
+        const Rgba seen = At(px, py);
+        EXPECT_NEAR(seen.r, (i % kSide + 1) * 255 / kSide, 3) << "mesh " << i;
+        EXPECT_NEAR(seen.g, (i / kSide + 1) * 255 / kSide, 3) << "mesh " << i;
+        EXPECT_GT(seen.b, 250) << "mesh " << i;
+    }
+}
+
 TEST_F(RendererTest, LiquidIsCutAtItsLevel) {
     app::RenderList list = CameraAtOrigin();
     app::RenderList::Mesh m;

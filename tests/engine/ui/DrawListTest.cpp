@@ -56,6 +56,32 @@ TEST_F(DrawList, OrdersCanvasesBySortingThenGraphicsByHierarchy) {
     EXPECT_EQ(canvases[2]->Name(), "Top");
 }
 
+// Canvases that share a sorting order draw in hierarchy order wherever they sit: an ancestor
+// before what lies under it, and deep siblings by their own order (which decides the topmost hit).
+TEST_F(DrawList, CanvasesOfOneOrderDrawInHierarchyOrderAtAnyDepth) {
+    auto* left = MakeCanvas("Left", 0, false);
+    auto* right = MakeCanvas("Right", 0, false);
+    auto overriding = [&](const std::string& name, engine::Object* parent) {
+        engine::Object* o = Box(name, parent, 0, 0, 10, 10);
+        auto* c = o->AddComponent<engine::Canvas>();
+        c->SetOverrideSorting(true);
+        c->SetSortingOrder(0);
+        return o;
+    };
+    auto* panel = Box("Panel", right, 0, 0, 100, 100);
+    auto* deepA = overriding("DeepA", panel);
+    auto* deepB = overriding("DeepB", panel);
+    overriding("UnderA", deepA);
+    auto* leftTop = overriding("LeftTop", left);
+    EXPECT_EQ(Drawn(), (NameList{"LeftTop", "Panel", "DeepA", "UnderA", "DeepB"}));
+
+    deepB->GetTransform().SetAsFirstSibling();
+    left->GetTransform().SetAsLastSibling();
+    EXPECT_EQ(Drawn(), (NameList{"Panel", "DeepB", "DeepA", "UnderA", "LeftTop"}));
+    leftTop->GetComponent<engine::Canvas>()->SetSortingOrder(-1);
+    EXPECT_EQ(Drawn().front(), "LeftTop");
+}
+
 TEST_F(DrawList, CarriesWhatThePresenterDraws) {
     world.SetScreenSize(540, 960);
     auto* canvas = MakeCanvas("Canvas", 0, false);
