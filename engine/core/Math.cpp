@@ -72,23 +72,6 @@ float NormalizeAngle(float degrees) {
 
 Quat AngleAxis(float degrees, const Vec3& axis) { return glm::angleAxis(degrees * Deg2Rad, SafeNormalize(axis)); }
 
-namespace {
-// glm::angleAxis to the bit, without the sine and cosine of a zero angle (most turns are about
-// one axis): sin(+-0) is +-0 and cos(+-0) is 1 exactly.
-Quat AxisTurn(float degrees, const Vec3& axis) {
-    const float half = degrees * Deg2Rad * 0.5f;
-    if (half == 0.0f) return Quat(1.0f, axis * half);
-    return Quat(std::cos(half), axis * std::sin(half));
-}
-}  // namespace
-
-Quat Euler(const Vec3& degrees) {
-    const Quat qx = AxisTurn(degrees.x, Vec3(1, 0, 0));
-    const Quat qy = AxisTurn(degrees.y, Vec3(0, 1, 0));
-    const Quat qz = AxisTurn(degrees.z, Vec3(0, 0, 1));
-    return qy * qx * qz;
-}
-
 Vec3 ToEuler(const Quat& q) {
     // R = Ry * Rx * Rz; m[c][r] in glm's column-major layout.
     const glm::mat3 m = glm::mat3_cast(glm::normalize(q));

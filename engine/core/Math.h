@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 // Space: left-handed, x right, y up, z forward. Angles are in degrees at every public surface.
@@ -71,10 +72,44 @@ float DeltaAngle(float current, float target);
 // Normalises an angle in degrees to [0, 360).
 float NormalizeAngle(float degrees);
 
+namespace detail {
+// glm::angleAxis to the bit, without the sine and cosine of a zero angle (most turns are about
+// one axis): sin(+-0) is +-0 and cos(+-0) is 1 exactly.
+inline Quat AxisTurn(float degrees, const Vec3& axis) {
+    const float half = degrees * Deg2Rad * 0.5f;
+    if (half == 0.0f) return Quat(1.0f, axis * half);
+    return Quat(std::cos(half), axis * std::sin(half));
+}
+}  // namespace detail
+
 // Rotation from Euler angles in degrees (z, then x, then y) and back (each in [0, 360)).
-Quat Euler(const Vec3& degrees);
+// Inline: it runs for every turning object every frame, and a call hands the result through memory.
+inline Quat Euler(const Vec3& degrees) {
+    const Quat qx = detail::AxisTurn(degrees.x, Vec3(1, 0, 0));
+    const Quat qy = detail::AxisTurn(degrees.y, Vec3(0, 1, 0));
+    const Quat qz = detail::AxisTurn(degrees.z, Vec3(0, 0, 1));
+    return qy * qx * qz;
+}
 inline Quat Euler(float x, float y, float z) { return Euler(Vec3(x, y, z)); }
 Vec3 ToEuler(const Quat& q);
+// Euler() of the angles asked for last, kept: a turn by the same angles frame after frame (a
+// constant spin at a fixed step) costs no sine or cosine. The same bits in, the same bits out.
+class EulerCache {
+public:
+    Quat Of(const Vec3& degrees) {
+        if (!_valid || std::memcmp(&degrees, &_degrees, sizeof(Vec3)) != 0) {
+            _degrees = degrees;
+            _turn = Euler(degrees);
+            _valid = true;
+        }
+        return _turn;
+    }
+
+private:
+    Vec3 _degrees{0};
+    Quat _turn{1, 0, 0, 0};
+    bool _valid = false;
+};
 Quat AngleAxis(float degrees, const Vec3& axis);
 // Rotation whose forward (+z) looks along the direction, with up as close to the up vector as possible.
 Quat LookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));

@@ -34,6 +34,7 @@ void Object::RefreshActiveInHierarchy() {
     const bool now = _activeSelf && (!parent || parent->_activeInHierarchy);
     if (now == _activeInHierarchy) return;  // the subtree already agrees
     _activeInHierarchy = now;
+    _world->HookStateChanged();
     for (auto& c : _components) c->_objectActive = now;
     for (Object* child : _transform._children) child->RefreshActiveInHierarchy();
 }
@@ -79,6 +80,7 @@ Component* Object::AddComponentInstance(std::unique_ptr<Component> component, co
     c->_anchor = detail::Anchor::Acquire(c, true);
     c->_serial = _world->_nextSerial++;
     c->_objectActive = _activeInHierarchy;
+    _world->HookStateChanged();
     _components.push_back(std::move(component));
     _world->AddToTypeLists(c);
     _world->RegisterComponent(c);

@@ -9,12 +9,6 @@
 
 namespace engine {
 
-void Transform::SetLocalRotation(const Quat& q) {
-    const float len = glm::length(q);
-    _localRotation = len > 1e-12f ? q / len : math::Identity();
-    Touch();
-}
-
 void Transform::AddPoseWatcher(Component& watcher) {
     watcher._nextPoseWatcher = _watchers;
     _watchers = &watcher;
@@ -52,15 +46,24 @@ bool Transform::ParentPoseChangedSince(std::uint64_t since) const {
 }
 
 Mat4 Transform::LocalMatrix() const {
+    if (_localMatrixStamp == _poseStamp) return _localMatrix;
     Mat4 m = glm::translate(Mat4(1.0f), _localPosition);
     m *= glm::mat4_cast(_localRotation);
     m = glm::scale(m, _localScale);
+    _localMatrix = m;
+    _localMatrixStamp = _poseStamp;
     return m;
 }
 
 Mat4 Transform::LocalToWorldMatrix() const {
+    // Many children ask for one parent's matrix (Position) in a frame; the products are the same
+    // ones in the same order whenever they are made, so a kept one is the same to the bit.
+    if (_worldMatrixBuilt && !PoseChangedSince(_worldMatrixClock)) return _worldMatrix;
     Mat4 m = LocalMatrix();
     for (const Object* p = _parent; p; p = p->_transform._parent) m = p->_transform.LocalMatrix() * m;
+    _worldMatrix = m;
+    _worldMatrixClock = s_poseClock;
+    _worldMatrixBuilt = true;
     return m;
 }
 

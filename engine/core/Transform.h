@@ -30,7 +30,12 @@ public:
         Touch();
     }
     Quat LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quat& q);
+    // Normalised on the way in; inline, since tweens and spins set one every frame.
+    void SetLocalRotation(const Quat& q) {
+        const float len = glm::length(q);
+        _localRotation = len > 1e-12f ? q / len : math::Identity();
+        TouchTurn();
+    }
     Vec3 LocalEulerAngles() const { return math::ToEuler(_localRotation); }
     void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(math::Euler(degrees)); }
     Vec3 LocalScale() const { return _localScale; }
@@ -96,6 +101,12 @@ public:
         if (_poseStamp > since) return true;
         return _parent && ParentPoseChangedSince(since);
     }
+    // The same, leaving out turns of this transform's own local rotation: whether the world
+    // position and scale (and the parents' rotations) may differ from those at `since`.
+    bool PlaceChangedSince(std::uint64_t since) const {
+        if (_placeStamp > since) return true;
+        return _parent && ParentPoseChangedSince(since);
+    }
 
     // Pose watchers: components that keep a copy of their object's world pose (colliders) list
     // themselves here, so that nobody has to poll every transform every frame. A change of a
@@ -120,11 +131,23 @@ private:
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1};
     std::uint64_t _poseStamp = 0;
+    std::uint64_t _placeStamp = 0;  // as _poseStamp, but not moved by a turn of the local rotation
+    // The local and local-to-world matrices as last built, each exactly as LocalMatrix and
+    // LocalToWorldMatrix build them; kept while nothing they were built from has changed.
+    mutable Mat4 _localMatrix{1.0f};
+    mutable Mat4 _worldMatrix{1.0f};
+    mutable std::uint64_t _localMatrixStamp = ~std::uint64_t{0};  // the _poseStamp it was built at
+    mutable std::uint64_t _worldMatrixClock = 0;                  // the pose clock it was built at
+    mutable bool _worldMatrixBuilt = false;
     Component* _watchers = nullptr;  // linked through the components themselves
     std::uint32_t _watchedBelow = 0;
     bool _poseReported = false;
 
     void Touch() {
+        _poseStamp = _placeStamp = ++s_poseClock;
+        if (_watchedBelow) ReportPose();
+    }
+    void TouchTurn() {
         _poseStamp = ++s_poseClock;
         if (_watchedBelow) ReportPose();
     }

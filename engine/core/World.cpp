@@ -49,6 +49,10 @@ World::World(WorldOptions options)
     g_current = this;
     _frameList.reserve(1024);
     _lateList.reserve(256);
+    _frameRun.live.reserve(1024);
+    _frameRun.at.reserve(1024);
+    _lateRun.live.reserve(256);
+    _lateRun.at.reserve(256);
     _poseReports.reserve(256);
     _woken.reserve(1024);  // pooled copies taken out in play wait here for their first frame
     _unstarted.reserve(1024);
@@ -300,6 +304,7 @@ void World::DeactivateTree(Object* o) {
 
 void World::SetComponentEnabled(Component* c, bool enabled) {
     c->_enabled = enabled;
+    HookStateChanged();
     if (c->_destroyed || !c->_object->ActiveInHierarchy()) return;
     if (enabled) Wake(c);
     SweepHold hold(*this);
@@ -397,6 +402,7 @@ void World::RunFirstFrames() {
         if (c->_destroyed || c->_started) continue;
         if (c->_created && c->IsActiveAndEnabled()) {
             c->_started = true;
+            HookStateChanged();
             if (c->Type().hooks & kHookFirstFrame) Guard(c, "OnFirstFrame", [&] { c->OnFirstFrame(); });
             continue;
         }
@@ -417,16 +423,15 @@ void World::MergePending() {
         if (c->Type().hooks & kHookLateFrame) _lateList.push_back(c);
     }
     _pendingLists.clear();
+    HookStateChanged();
     InsertSorted(_frameList, _frameList.begin() + static_cast<std::ptrdiff_t>(frameOld));
     InsertSorted(_lateList, _lateList.begin() + static_cast<std::ptrdiff_t>(lateOld));
 }
 
-void World::DispatchList(std::vector<Component*>& list, std::uint32_t bit) {
+void World::DispatchList(std::vector<Component*>& list, RunList& run, std::uint32_t bit) {
     const char* what = bit == kHookFrame ? "OnFrame" : "OnLateFrame";
     const std::size_t n = list.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (!c->_started || c->_destroyed || !c->_enabled || !c->_objectActive) continue;
+    auto call = [&](Component* c) {
         try {
             if (bit == kHookFrame) c->OnFrame();
             else c->OnLateFrame();
@@ -435,6 +440,32 @@ void World::DispatchList(std::vector<Component*>& list, std::uint32_t bit) {
         } catch (...) {
             ReportException(c, what, "unknown exception");
         }
+    };
+    auto runs = [](const Component* c) { return c->_started && !c->_destroyed && c->_enabled && c->_objectActive; };
+    // Most listed components sit on pooled, inactive objects: walk only those that can run, as
+    // long as no hook changes who can.
+    if (run.epoch != _hookEpoch) {
+        if (run.live.capacity() < n) {
+            run.live.reserve(list.capacity());
+            run.at.reserve(list.capacity());
+        }
+        run.live.clear();
+        run.at.clear();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!runs(list[i])) continue;
+            run.live.push_back(list[i]);
+            run.at.push_back(i);
+        }
+        run.epoch = _hookEpoch;
+    }
+    for (std::size_t k = 0; k < run.live.size(); ++k) {
+        call(run.live[k]);
+        if (run.epoch == _hookEpoch) continue;
+        // A hook switched something on or off: the rest of the list goes one by one, each
+        // looked at when its turn comes, so that what it switched counts in this frame.
+        for (std::size_t i = run.at[k] + 1; i < n; ++i)
+            if (runs(list[i])) call(list[i]);
+        return;
     }
 }
 
@@ -459,7 +490,7 @@ void World::Step() {
     // 5. frame hooks
     _phase = FramePhase::Frame;
     MergePending();
-    DispatchList(_frameList, kHookFrame);
+    DispatchList(_frameList, _frameRun, kHookFrame);
     RunSystems(FramePhase::Frame);
     // 6. routines
     _phase = FramePhase::Routines;
@@ -471,7 +502,7 @@ void World::Step() {
     // 9. late frame hooks
     _phase = FramePhase::LateFrame;
     MergePending();
-    DispatchList(_lateList, kHookLateFrame);
+    DispatchList(_lateList, _lateRun, kHookLateFrame);
     RunSystems(FramePhase::LateFrame);
     // 10. present
     RunSystems(FramePhase::Present);
@@ -535,6 +566,7 @@ void World::MarkTreeDestroyed(Object* o) {
     o->_destroyed = true;
     o->_destroying = true;
     o->_anchor->target = nullptr;
+    HookStateChanged();
     for (auto& c : o->_components) {
         c->_destroyed = true;
         c->_destroying = true;
@@ -577,6 +609,7 @@ void World::DestroyComponentNow(Component* c) {
     if (c->_created && (c->Type().hooks & kHookDestroyed)) Guard(c, "OnDestroyed", [&] { c->OnDestroyed(); });
     c->_destroyed = true;
     c->_destroying = true;
+    HookStateChanged();
     if (c->_anchor) c->_anchor->target = nullptr;
     _anyDestroyed = true;
     _componentDestroyedAlone = true;
@@ -586,6 +619,7 @@ void World::RemoveDestroyed() {
     if (!_anyDestroyed) return;
     _anyDestroyed = false;
     auto dead = [](Component* c) { return c->_destroyed; };
+    HookStateChanged();
     std::erase_if(_frameList, dead);
     std::erase_if(_lateList, dead);
     std::erase_if(_pendingLists, dead);
@@ -665,6 +699,7 @@ void World::Teardown() {
     // Whatever hooks kept making past the passes above goes without hooks; no list may keep it.
     _frameList.clear();
     _lateList.clear();
+    HookStateChanged();
     _pendingLists.clear();
     _unstarted.clear();
     _woken.clear();

@@ -180,7 +180,17 @@ private:
     void RunFirstFrames();
     void Wake(Component* c);
     void MergePending();
-    void DispatchList(std::vector<Component*>& list, std::uint32_t bit);
+    // The components of a hook list that can run (started, enabled, on an active object), with
+    // their places in the list: rebuilt only when some component's state or a list changed.
+    struct RunList {
+        std::vector<Component*> live;
+        std::vector<std::size_t> at;
+        std::uint64_t epoch = ~std::uint64_t{0};
+    };
+    void DispatchList(std::vector<Component*>& list, RunList& run, std::uint32_t bit);
+    // Rises whenever a component is started, enabled or disabled, destroyed, or its object's
+    // active state changes, and when the hook lists change.
+    void HookStateChanged() { ++_hookEpoch; }
     void ProcessDestroys();
     void DestroyObjectNow(Object* o);
     void DestroyComponentNow(Component* c);
@@ -231,6 +241,9 @@ private:
 
     std::vector<Component*> _frameList;
     std::vector<Component*> _lateList;
+    RunList _frameRun;
+    RunList _lateRun;
+    std::uint64_t _hookEpoch = 0;
     std::vector<Component*> _pendingLists;
     // Components waiting for their first frame that may run at the next look. Those that could
     // not (inactive, disabled) are set aside as dormant and come back through Wake, so pooled

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -63,6 +64,9 @@ public:
 
 protected:
     virtual CollisionShape BuildShape(const WorldPose& pose) const = 0;
+    // Whether BuildShape reads the rotation only to turn the centre offset (a ball): then some
+    // turns of the object cannot change the volume (see Physics::Refresh).
+    virtual bool TurnsInPlace() const { return false; }
     // Settings changed: the physics system must rebuild the world shape.
     void Touch();
 
@@ -79,6 +83,10 @@ private:
     int _proxy = -1;
     CollisionShape _shape;
     WorldPose _pose;  // as of the last shape build
+    // Pose clock at the last look at the whole pose, and which turns of the object's own
+    // rotation leave the volume built from it as it is.
+    std::uint64_t _placeLookedAt = 0;
+    std::int8_t _turnsKeepingShape = -1;
 };
 
 }  // namespace engine

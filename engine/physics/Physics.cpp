@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -285,6 +286,70 @@ void Physics::SetWide(Proxy& p, bool wide) {
     else std::erase(_wideList, p.collider);
 }
 
+namespace {
+
+// memcmp(a, b, sizeof(T)) == 0 without the library call.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(sizeof(T) % 4 == 0 && std::is_trivially_copyable_v<T>);
+    std::uint32_t wa[sizeof(T) / 4], wb[sizeof(T) / 4];
+    std::memcpy(wa, &a, sizeof(T));
+    std::memcpy(wb, &b, sizeof(T));
+    std::uint32_t diff = 0;
+    for (std::size_t i = 0; i < sizeof(T) / 4; ++i) diff |= wa[i] ^ wb[i];
+    return diff == 0;
+}
+
+bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Quat& q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+bool NegativeZero(float v) { return v == 0 && std::signbit(v); }
+
+// Which turns of a ball leave the shape built from this pose as it is, to the bit: kTurnsAny (any
+// finite rotation), the axis (0-2) it may turn about, or kTurnsNone.
+//
+// The centre is position + rotation * offset, offset = scale * center, and glm turns a vector v
+// as v + 2 * (w * u + qv x u) with u = qv x v. When every product in u has a zero factor (no
+// offset at all, or an offset along one axis and a rotation about that same axis: its vector
+// part zero off the axis), u and the rest are zeros, only their signs following the rotation,
+// and adding a zero of either sign to a coordinate gives the coordinate to the bit unless it is
+// -0 (-0 + +0 is +0). A product of finite rotations about one axis is one about that axis, so
+// with the parents unchanged, a new own rotation about the axis keeps the world one about it.
+constexpr int kTurnsNone = -1;
+constexpr int kTurnsAny = 3;
+
+bool AboutAxis(const Quat& q, int axis) {
+    if (!Finite(q)) return false;
+    if (axis == kTurnsAny) return true;
+    const float v[3] = {q.x, q.y, q.z};
+    for (int i = 0; i < 3; ++i)
+        if (i != axis && v[i] != 0) return false;
+    return true;
+}
+
+int TurnsKeepingShape(const Vec3& center, const WorldPose& pose, const Transform& t) {
+    if (!Finite(pose.position) || !Finite(pose.scale)) return kTurnsNone;
+    const Vec3 offset = pose.scale * center;
+    if (!Finite(offset)) return kTurnsNone;
+    int axis = kTurnsAny;
+    for (int i = 0; i < 3; ++i) {
+        if (offset[i] != 0) {
+            if (axis != kTurnsAny) return kTurnsNone;  // off-axis: any turn moves it
+            axis = i;
+        }
+    }
+    if (axis == kTurnsAny) {
+        if (NegativeZero(pose.position.x) || NegativeZero(pose.position.y) || NegativeZero(pose.position.z)) return kTurnsNone;
+    } else {
+        for (int i = 0; i < 3; ++i)
+            if (i != axis && NegativeZero(offset[i])) return kTurnsNone;
+    }
+    for (const Transform* p = &t; p; p = p->Parent())
+        if (!AboutAxis(p->LocalRotation(), axis)) return kTurnsNone;
+    return axis;
+}
+
+}  // namespace
+
 void Physics::Refresh(Proxy& p) {
     Collider* c = p.collider;
     const int layer = p.object->Layer();
@@ -293,15 +358,24 @@ void Physics::Refresh(Proxy& p) {
         p.layerBit = 1u << layer;
         MarkMoved(p);
     }
-    const WorldPose pose = WorldPose::Of(p.object->GetTransform());
+    const Transform& t = p.object->GetTransform();
+    // Only the object's own rotation changed since the last look, and only by a turn that
+    // cannot change the volume (a coin spinning about its upright axis): nothing to rebuild. The shape still matches `_pose`,
+    // which is all the pose test below needs.
+    if (!p.changed && c->_turnsKeepingShape != kTurnsNone && !t.PlaceChangedSince(c->_placeLookedAt) &&
+        AboutAxis(t.LocalRotation(), c->_turnsKeepingShape))
+        return;
+    const WorldPose pose = WorldPose::Of(t);
+    c->_placeLookedAt = Transform::PoseClock();
     // Reported, but the same pose to the bit (set to what it was): nothing to rebuild.
-    if (!p.changed && std::memcmp(&pose, &c->_pose, sizeof(WorldPose)) == 0) return;
+    if (!p.changed && SameBits(pose, c->_pose)) return;
     c->_pose = pose;
     const bool settings = p.changed;
     p.changed = false;
+    c->_turnsKeepingShape = static_cast<std::int8_t>(c->TurnsInPlace() ? TurnsKeepingShape(c->Center(), pose, t) : kTurnsNone);
     const CollisionShape shape = c->BuildShape(pose);
     // A sphere turning about its centre keeps its volume to the bit: no pair can change.
-    if (!settings && std::memcmp(&shape, &c->_shape, sizeof(CollisionShape)) == 0) return;
+    if (!settings && SameBits(shape, c->_shape)) return;
     MarkMoved(p);
     p.trigger = c->_isTrigger;
     c->_shape = shape;

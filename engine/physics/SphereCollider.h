@@ -21,6 +21,7 @@ public:
 
 protected:
     CollisionShape BuildShape(const WorldPose& pose) const override;
+    bool TurnsInPlace() const override { return true; }
 
 private:
     float _radius = 0.5f;

@@ -14,7 +14,9 @@ void CollectableAnimator::OnFrame() {
 }
 
 void CollectableAnimator::Spin(float dt) {
-    GetTransform().Rotate(rotationAngle * rotationSpeed * dt, engine::Space::Self);
+    // Transform::Rotate in its own space, with the turn of a repeated step kept.
+    engine::Transform& t = GetTransform();
+    t.SetLocalRotation(t.LocalRotation() * _spinTurn.Of(rotationAngle * rotationSpeed * dt));
 }
 
 void CollectableAnimator::Bob(float dt) {

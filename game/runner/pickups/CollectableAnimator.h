@@ -54,6 +54,8 @@ public:
     }
 
 private:
+    engine::math::EulerCache _spinTurn;
+
     void Spin(float dt);
     void Bob(float dt);
     void Pulse(float dt);

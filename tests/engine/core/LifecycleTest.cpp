@@ -249,6 +249,43 @@ public:
 
 // What a first-frame hook switches on starts in the same frame when it comes later in the order
 // (in its place), otherwise in the next; what the hook makes starts after everything else.
+// The frame loop walks only the components that can run, until a hook switches one on or off:
+// then a later one switched on runs in this frame, a later one switched off does not, and one
+// switched on whose turn has passed waits for the next frame.
+TEST_F(LifecycleTest, FrameHooksSwitchedOnOrOffByAFrameHook) {
+    struct Switcher : engine::Component {
+        std::function<void()> onFrame;
+        void OnFrame() override {
+            Note("S:Frame");
+            if (onFrame) onFrame();
+        }
+    };
+    Object* early = world.CreateObject("Early");
+    early->AddComponent<Recorder>("E");
+    auto* switcher = world.CreateObject("Switcher")->AddComponent<Switcher>();
+    Object* later = world.CreateObject("Later");
+    later->AddComponent<Recorder>("L");
+    Object* last = world.CreateObject("Last");
+    last->AddComponent<Recorder>("Z");
+    world.Step();
+    Take();
+
+    early->SetActive(false);
+    later->SetActive(false);
+    world.Step();
+    EXPECT_EQ(Take(), (Lines{"E:Disabled", "L:Disabled", "S:Frame", "Z:Frame", "Z:Late"}));
+
+    switcher->onFrame = [&] {
+        early->SetActive(true);
+        later->SetActive(true);
+        last->SetActive(false);
+    };
+    world.Step();
+    EXPECT_EQ(Take(), (Lines{"S:Frame", "E:Enabled", "L:Enabled", "Z:Disabled", "L:Frame", "E:Late", "L:Late"}));
+    world.Step();  // the same switches again change nothing
+    EXPECT_EQ(Take(), (Lines{"E:Frame", "S:Frame", "L:Frame", "E:Late", "L:Late"}));
+}
+
 TEST_F(LifecycleTest, FirstFramesSwitchedOnByAFirstFrameKeepTheirPlace) {
     Object* early = world.CreateObject("E");
     early->SetActive(false);

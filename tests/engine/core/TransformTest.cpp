@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/World.h"
 
 namespace {
@@ -48,6 +50,44 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalValues) {
     kept->GetTransform().SetParent(static_cast<Object*>(nullptr));
     ExpectNear(kept->GetTransform().Position(), {1, 2, 3});
     EXPECT_EQ(kept->GetTransform().SiblingIndex(), 1);  // roots are now P, then Kept
+}
+
+// World matrices are kept between asks: every kind of change anywhere up the chain must show in
+// the next answer, for the object itself and for a sibling that shares the parent's matrix.
+TEST_F(TransformTest, WorldValuesFollowEveryChangeUpTheChain) {
+    Object* root = world.CreateObject("Root");
+    Object* mid = world.CreateObject("Mid", root);
+    Object* leaf = world.CreateObject("Leaf", mid);
+    Object* sibling = world.CreateObject("Sibling", mid);
+    Object* other = world.CreateObject("Other");
+    other->GetTransform().SetPosition({0, 100, 0});
+    leaf->GetTransform().SetLocalPosition({0, 0, 1});
+    sibling->GetTransform().SetLocalPosition({1, 0, 0});
+    auto& lt = leaf->GetTransform();
+    auto& st = sibling->GetTransform();
+    ExpectNear(lt.Position(), {0, 0, 1});
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Vec3 leaf, sibling;
+    };
+    const Step steps[] = {
+        {"root moves", [&] { root->GetTransform().SetLocalPosition({10, 0, 0}); }, {10, 0, 1}, {11, 0, 0}},
+        {"root turns", [&] { root->GetTransform().SetLocalEulerAngles({0, 90, 0}); }, {11, 0, 0}, {10, 0, -1}},
+        {"mid scales", [&] { mid->GetTransform().SetLocalScale({2, 2, 2}); }, {12, 0, 0}, {10, 0, -2}},
+        {"leaf moves", [&] { lt.SetLocalPosition({0, 1, 1}); }, {12, 2, 0}, {10, 0, -2}},
+        {"mid changes parent", [&] { mid->GetTransform().SetParent(other, false); }, {0, 102, 2}, {2, 100, 0}},
+    };
+    for (const Step& step : steps) {
+        (void)lt.Position(), (void)st.Position(), (void)lt.LocalToWorldMatrix();  // kept from here
+        step.change();
+        SCOPED_TRACE(step.what);
+        ExpectNear(lt.Position(), step.leaf);
+        ExpectNear(st.Position(), step.sibling);
+        ExpectNear(lt.TransformPoint({0, 0, 0}), step.leaf);
+        ExpectNear(mid->GetTransform().InverseTransformPoint(step.sibling), {1, 0, 0});
+    }
 }
 
 TEST_F(TransformTest, SiblingOrderAndCyclesAreGuarded) {

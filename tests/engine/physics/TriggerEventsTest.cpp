@@ -235,6 +235,59 @@ TEST_F(Triggers, BodiesAndMoversCarryTheirCollidersThroughVolumes) {
     EXPECT_TRUE(mover->IsGrounded());
 }
 
+// A ball turning about its own centre keeps its volume, so the physics step skips it; whatever
+// else moves it (an offset centre, a turning parent, a move after turns) must still be seen.
+TEST_F(Triggers, TurningBallsMoveOnlyWhenTheirVolumeMoves) {
+    Box("Zone", {1, 1, -1}, true);
+    const engine::Quat halfTurn = engine::math::Euler(0, 180, 0);
+    auto ball = [&](const std::string& name, engine::Object* parent, const Vec3& at, const Vec3& center) {
+        engine::Object* o = world.CreateObject(name, parent);
+        o->GetTransform().SetLocalPosition(at);
+        auto* sphere = o->AddComponent<engine::SphereCollider>();
+        sphere->SetRadius(0.25f);
+        sphere->SetCenter(center);
+        o->AddComponent<VolumeRecorder>(&trace);
+        return o;
+    };
+    engine::Object* offset = ball("Offset", nullptr, {1, 1, 1}, {0, 0, 2});
+    engine::Object* parent = world.CreateObject("Parent");
+    parent->GetTransform().SetPosition({1, 1, 1});
+    ball("Child", parent, {0, 0, 2}, Vec3(0));
+    engine::Object* spinner = ball("Spinner", nullptr, {0, 1, 3}, Vec3(0));  // x = 0 in the middle lane
+    world.Step();
+    EXPECT_TRUE(Take().empty());
+
+    // A coin's ball sits above its pivot and spins about the upright axis through it.
+    engine::Object* coin = ball("Coin", nullptr, {1, 1, 0}, {0, 1, 0});
+    world.Step();
+    for (int i = 0; i < 5; ++i) {
+        spinner->GetTransform().Rotate({0, 37, 11});
+        coin->GetTransform().Rotate({0, 37, 0});
+        world.Step();
+    }
+    EXPECT_TRUE(Take().empty()) << "balls spinning in place meet nothing new";
+    coin->GetTransform().SetLocalRotation(engine::math::Euler(-90, 0, 0));  // tipped over: the ball swings into the zone
+    world.Step();
+    EXPECT_EQ(Take(), (Trace{"Zone+Coin", "Coin+Zone"}));
+
+    offset->GetTransform().SetLocalRotation(halfTurn);  // its centre swings to the zone
+    world.Step();
+    EXPECT_EQ(Take(), (Trace{"Zone+Offset", "Offset+Zone"}));
+    parent->GetTransform().SetLocalRotation(halfTurn);  // carries the child to the zone
+    world.Step();
+    EXPECT_EQ(Take(), (Trace{"Zone+Child", "Child+Zone"}));
+    spinner->GetTransform().SetPosition({0.5f, 1, -1});
+    world.Step();
+    EXPECT_EQ(Take(), (Trace{"Zone+Spinner", "Spinner+Zone"}));
+    for (int i = 0; i < 5; ++i) {
+        spinner->GetTransform().Rotate({0, 37, 11});
+        world.Step();
+    }
+    spinner->GetTransform().SetPosition({0, 1, 3});
+    world.Step();
+    EXPECT_EQ(Take(), (Trace{"Zone-Spinner", "Spinner-Zone"}));
+}
+
 // Over frames of moves, trigger flips, layer changes, re-parenting and colliders switched off and
 // on (some on and off again before the frame runs, as pooled things are), the pairs told by enter
 // and exit events must be exactly those that a test of every pair finds.
