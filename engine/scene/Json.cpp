@@ -89,6 +89,21 @@ private:
 
     bool Enter() { return ++_depth <= _maxDepth && _depth <= kDeepest; }
 
+    // After a member or an item: a comma (more follows) or the closing bracket; false otherwise.
+    bool Next(char close, bool& more) {
+        SkipSpace();
+        if (_p == _end) return false;
+        if (*_p == ',') {
+            ++_p;
+            SkipSpace();
+            return true;
+        }
+        if (*_p != close) return false;
+        ++_p;
+        more = false;
+        return true;
+    }
+
     bool Object(OrderedJson& out) {
         if (!Enter()) return false;
         ++_p;
@@ -98,7 +113,7 @@ private:
         if (_p != _end && *_p == '}') {
             ++_p;
         } else {
-            for (;;) {
+            for (bool more = true; more;) {
                 if (_p == _end || *_p != '"') return false;
                 _keys.emplace_back();
                 if (!String(_keys.back())) return false;
@@ -109,16 +124,7 @@ private:
                 OrderedJson v;
                 if (!Value(v)) return false;
                 _values.push_back(std::move(v));
-                SkipSpace();
-                if (_p == _end) return false;
-                if (*_p == ',') {
-                    ++_p;
-                    SkipSpace();
-                    continue;
-                }
-                if (*_p != '}') return false;
-                ++_p;
-                break;
+                if (!Next('}', more)) return false;
             }
         }
         const std::size_t n = _values.size() - valueMark;
@@ -156,20 +162,11 @@ private:
         if (_p != _end && *_p == ']') {
             ++_p;
         } else {
-            for (;;) {
+            for (bool more = true; more;) {
                 OrderedJson v;
                 if (!Value(v)) return false;
                 _values.push_back(std::move(v));
-                SkipSpace();
-                if (_p == _end) return false;
-                if (*_p == ',') {
-                    ++_p;
-                    SkipSpace();
-                    continue;
-                }
-                if (*_p != ']') return false;
-                ++_p;
-                break;
+                if (!Next(']', more)) return false;
             }
         }
         const std::size_t n = _values.size() - mark;
