@@ -66,10 +66,13 @@ void BM_HeadlessRun(benchmark::State& state) {
         game.PlayUntil([] { return false; }, kRunFrames);
         const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         double stepMs = 0, maxAfterBoot = 0, maxRequest = 0, maxBuild = 0;
+        double runningMs = 0, buildMs = 0;
         for (std::size_t i = 0; i < game.frames.size(); ++i) {
             const bench::FrameRecord& f = game.frames[i];
             stepMs += f.ms;
             if (i == 0) continue;
+            if (f.running) runningMs += f.ms;
+            if (f.built) buildMs += f.ms;
             maxAfterBoot = std::max(maxAfterBoot, f.ms);
             if (f.requested) maxRequest = std::max(maxRequest, f.ms);
             if (f.built) maxBuild = std::max(maxBuild, f.ms);
@@ -84,6 +87,11 @@ void BM_HeadlessRun(benchmark::State& state) {
         state.counters["max_frame_after_boot_ms"] = maxAfterBoot;
         state.counters["max_request_frame_ms"] = maxRequest;
         state.counters["max_build_frame_ms"] = maxBuild;
+        // Where the step time goes: frames of a run under way, the frames that build a level, and
+        // the rest (menus, the end of a level, fades) after the boot frame.
+        state.counters["running_ms"] = runningMs;
+        state.counters["build_ms"] = buildMs;
+        state.counters["other_ms"] = stepMs - runningMs - buildMs - game.frames.front().ms;
     }
 }
 BENCHMARK(BM_HeadlessRun)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -111,6 +111,14 @@ private:
     bool _valid = false;
 };
 Quat AngleAxis(float degrees, const Vec3& axis);
+// Whether a finite rotation turns about one axis only (0: x, 1: y, 2: z; its vector part zero off
+// the axis), or, for kAnyAxis, is finite at all.
+inline constexpr int kAnyAxis = 3;
+inline bool TurnsAbout(const Quat& q, int axis) {
+    if (!(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w))) return false;
+    if (axis == kAnyAxis) return true;
+    return (axis == 0 || q.x == 0) && (axis == 1 || q.y == 0) && (axis == 2 || q.z == 0);
+}
 // Rotation whose forward (+z) looks along the direction, with up as close to the up vector as possible.
 Quat LookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));
 Quat Slerp(const Quat& a, const Quat& b, float t);

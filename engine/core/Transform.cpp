@@ -12,7 +12,10 @@ namespace engine {
 void Transform::AddPoseWatcher(Component& watcher) {
     watcher._nextPoseWatcher = _watchers;
     _watchers = &watcher;
-    for (Object* o = _owner; o; o = o->_transform._parent) ++o->_transform._watchedBelow;
+    for (Object* o = _owner; o; o = o->_transform._parent) {
+        ++o->_transform._watchedBelow;
+        o->_transform._quietTurns = -1;
+    }
 }
 
 void Transform::RemovePoseWatcher(Component& watcher) {
@@ -20,7 +23,10 @@ void Transform::RemovePoseWatcher(Component& watcher) {
         if (*link != &watcher) continue;
         *link = watcher._nextPoseWatcher;
         watcher._nextPoseWatcher = nullptr;
-        for (Object* o = _owner; o; o = o->_transform._parent) --o->_transform._watchedBelow;
+        for (Object* o = _owner; o; o = o->_transform._parent) {
+            --o->_transform._watchedBelow;
+            o->_transform._quietTurns = -1;
+        }
         return;
     }
 }
@@ -35,8 +41,14 @@ void Transform::ReportPose() {
 
 void Transform::MoveWatchCount(Object* from, Object* to) {
     if (!_watchedBelow) return;
-    for (Object* o = from; o; o = o->_transform._parent) o->_transform._watchedBelow -= _watchedBelow;
-    for (Object* o = to; o; o = o->_transform._parent) o->_transform._watchedBelow += _watchedBelow;
+    for (Object* o = from; o; o = o->_transform._parent) {
+        o->_transform._watchedBelow -= _watchedBelow;
+        o->_transform._quietTurns = -1;
+    }
+    for (Object* o = to; o; o = o->_transform._parent) {
+        o->_transform._watchedBelow += _watchedBelow;
+        o->_transform._quietTurns = -1;
+    }
 }
 
 bool Transform::ParentPoseChangedSince(std::uint64_t since) const {
@@ -67,7 +79,15 @@ Mat4 Transform::LocalToWorldMatrix() const {
     return m;
 }
 
-Mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Mat4 Transform::WorldToLocalMatrix() const {
+    // Kept as the matrix it inverts is: children placed in a still parent (bullets, effects) ask
+    // for it every frame.
+    if (_inverseMatrixBuilt && !PoseChangedSince(_inverseMatrixClock)) return _inverseMatrix;
+    _inverseMatrix = glm::inverse(LocalToWorldMatrix());
+    _inverseMatrixClock = s_poseClock;
+    _inverseMatrixBuilt = true;
+    return _inverseMatrix;
+}
 
 Vec3 Transform::Position() const {
     if (!_parent) return _localPosition;

@@ -119,6 +119,10 @@ public:
     static Component* NextPoseWatcher(const Component& watcher);
     // Watchers on this transform and on all below it.
     std::uint32_t WatchedBelow() const { return _watchedBelow; }
+    // The only watcher, on this transform itself, may say that a turn of the local rotation
+    // about one axis (math::TurnsAbout) changes nothing it keeps: such turns go unreported until
+    // a watcher comes or goes here or below, or it says otherwise. -1: every change is reported.
+    void SetQuietTurns(int axis) { _quietTurns = static_cast<std::int8_t>(axis); }
 
 private:
     friend class Object;
@@ -139,8 +143,12 @@ private:
     mutable std::uint64_t _localMatrixStamp = ~std::uint64_t{0};  // the _poseStamp it was built at
     mutable std::uint64_t _worldMatrixClock = 0;                  // the pose clock it was built at
     mutable bool _worldMatrixBuilt = false;
+    mutable bool _inverseMatrixBuilt = false;
+    mutable Mat4 _inverseMatrix{1.0f};            // glm::inverse of the local-to-world matrix
+    mutable std::uint64_t _inverseMatrixClock = 0;  // the pose clock it was built at
     Component* _watchers = nullptr;  // linked through the components themselves
     std::uint32_t _watchedBelow = 0;
+    std::int8_t _quietTurns = -1;
     bool _poseReported = false;
 
     void Touch() {
@@ -149,7 +157,7 @@ private:
     }
     void TouchTurn() {
         _poseStamp = ++s_poseClock;
-        if (_watchedBelow) ReportPose();
+        if (_watchedBelow && !(_quietTurns >= 0 && math::TurnsAbout(_localRotation, _quietTurns))) ReportPose();
     }
     void ReportPose();
     // Moves this subtree's watcher count between two parent chains (either may be null).

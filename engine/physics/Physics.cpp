@@ -301,7 +301,6 @@ bool SameBits(const T& a, const T& b) {
 }
 
 bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool Finite(const Quat& q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
 bool NegativeZero(float v) { return v == 0 && std::signbit(v); }
 
 // Which turns of a ball leave the shape built from this pose as it is, to the bit: kTurnsAny (any
@@ -315,16 +314,9 @@ bool NegativeZero(float v) { return v == 0 && std::signbit(v); }
 // -0 (-0 + +0 is +0). A product of finite rotations about one axis is one about that axis, so
 // with the parents unchanged, a new own rotation about the axis keeps the world one about it.
 constexpr int kTurnsNone = -1;
-constexpr int kTurnsAny = 3;
+constexpr int kTurnsAny = math::kAnyAxis;
 
-bool AboutAxis(const Quat& q, int axis) {
-    if (!Finite(q)) return false;
-    if (axis == kTurnsAny) return true;
-    const float v[3] = {q.x, q.y, q.z};
-    for (int i = 0; i < 3; ++i)
-        if (i != axis && v[i] != 0) return false;
-    return true;
-}
+bool AboutAxis(const Quat& q, int axis) { return math::TurnsAbout(q, axis); }
 
 int TurnsKeepingShape(const Vec3& center, const WorldPose& pose, const Transform& t) {
     if (!Finite(pose.position) || !Finite(pose.scale)) return kTurnsNone;
@@ -373,6 +365,10 @@ void Physics::Refresh(Proxy& p) {
     const bool settings = p.changed;
     p.changed = false;
     c->_turnsKeepingShape = static_cast<std::int8_t>(c->TurnsInPlace() ? TurnsKeepingShape(c->Center(), pose, t) : kTurnsNone);
+    // Such a turn would only bring it back here to be passed over (above): when this is the only
+    // watcher at or below its transform, the transform need not report it at all.
+    const bool alone = t.FirstPoseWatcher() == c && !Transform::NextPoseWatcher(*c) && t.WatchedBelow() == 1;
+    p.object->GetTransform().SetQuietTurns(alone ? c->_turnsKeepingShape : kTurnsNone);
     const CollisionShape shape = c->BuildShape(pose);
     // A sphere turning about its centre keeps its volume to the bit: no pair can change.
     if (!settings && SameBits(shape, c->_shape)) return;

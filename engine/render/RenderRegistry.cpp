@@ -12,19 +12,25 @@ namespace engine {
 
 namespace {
 
-// Kept sorted by creation serial, so a component re-enabled later keeps its place.
+// Kept sorted by creation serial, so a component re-enabled later keeps its place. Serials are
+// unique, so its place is found by halving: a level coming or going moves a thousand at once.
+template <class T>
+auto PlaceOf(std::vector<T*>& list, const T* item) {
+    return std::lower_bound(list.begin(), list.end(), item->CreationSerial(),
+                            [](const T* listed, std::uint64_t serial) { return listed->CreationSerial() < serial; });
+}
+
 template <class T>
 void Insert(std::vector<T*>& list, T* item) {
-    if (std::find(list.begin(), list.end(), item) != list.end()) return;
-    auto it = list.begin();
-    while (it != list.end() && (*it)->CreationSerial() < item->CreationSerial()) ++it;
+    const auto it = PlaceOf(list, item);
+    if (it != list.end() && *it == item) return;
     list.insert(it, item);
 }
 
 template <class T>
 void Erase(std::vector<T*>& list, T* item) {
-    auto it = std::find(list.begin(), list.end(), item);
-    if (it != list.end()) list.erase(it);
+    const auto it = PlaceOf(list, item);
+    if (it != list.end() && *it == item) list.erase(it);
 }
 
 }  // namespace

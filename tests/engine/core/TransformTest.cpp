@@ -81,12 +81,15 @@ TEST_F(TransformTest, WorldValuesFollowEveryChangeUpTheChain) {
     };
     for (const Step& step : steps) {
         (void)lt.Position(), (void)st.Position(), (void)lt.LocalToWorldMatrix();  // kept from here
+        (void)mid->GetTransform().WorldToLocalMatrix();
         step.change();
         SCOPED_TRACE(step.what);
         ExpectNear(lt.Position(), step.leaf);
         ExpectNear(st.Position(), step.sibling);
         ExpectNear(lt.TransformPoint({0, 0, 0}), step.leaf);
         ExpectNear(mid->GetTransform().InverseTransformPoint(step.sibling), {1, 0, 0});
+        st.SetPosition(step.sibling);  // placed through the parent's inverse: where it already is
+        ExpectNear(st.LocalPosition(), {1, 0, 0});
     }
 }
 

@@ -288,6 +288,47 @@ TEST_F(Triggers, TurningBallsMoveOnlyWhenTheirVolumeMoves) {
     EXPECT_EQ(Take(), (Trace{"Zone-Spinner", "Spinner-Zone"}));
 }
 
+// Turns of a lone ball about its centre go unreported; a collider that comes below it later, made
+// there or moved there, is carried by those turns all the same.
+TEST_F(Triggers, ASpinningBallCarriesCollidersThatComeBelowIt) {
+    Box("Zone", {0, 1, -2}, true);
+    auto ball = [&](const std::string& name, engine::Object* parent, const Vec3& at) {
+        engine::Object* o = world.CreateObject(name, parent);
+        o->GetTransform().SetLocalPosition(at);
+        o->AddComponent<engine::SphereCollider>()->SetRadius(0.25f);
+        o->AddComponent<VolumeRecorder>(&trace);
+        return o;
+    };
+    const auto spinUntilQuiet = [&](engine::Object* spinner) {
+        for (int i = 0; i < 3; ++i) {
+            spinner->GetTransform().SetLocalRotation(engine::math::Euler(0, 10.0f * static_cast<float>(i), 0));
+            world.Step();
+        }
+    };
+    engine::Object* made = ball("Made", nullptr, {0, 1, 0});
+    spinUntilQuiet(made);
+    ball("Rider", made, {0, 0, 2});
+    world.Step();
+    made->GetTransform().SetLocalRotation(engine::math::Euler(0, 180, 0));
+    world.Step();
+    EXPECT_EQ(Take(), (Trace{"Zone+Rider", "Rider+Zone"}));
+
+    engine::Object* moved = ball("Moved", nullptr, {5, 1, 0});
+    engine::Object* rider = ball("Rider2", nullptr, {5, 1, 2});
+    spinUntilQuiet(moved);
+    moved->GetTransform().SetLocalRotation(engine::math::Identity());
+    moved->GetTransform().SetLocalPosition({0, 1, 0});
+    world.Step();
+    EXPECT_EQ(Take(), Trace{});
+    rider->GetTransform().SetParent(moved, false);
+    rider->GetTransform().SetLocalPosition({0, 0, 2});
+    spinUntilQuiet(moved);
+    Take();
+    moved->GetTransform().SetLocalRotation(engine::math::Euler(0, 180, 0));
+    world.Step();
+    EXPECT_EQ(Take(), (Trace{"Zone+Rider2", "Rider2+Zone"}));
+}
+
 // Over frames of moves, trigger flips, layer changes, re-parenting and colliders switched off and
 // on (some on and off again before the frame runs, as pooled things are), the pairs told by enter
 // and exit events must be exactly those that a test of every pair finds.
