@@ -70,16 +70,18 @@ class Loader {
 public:
     ~Loader() { Stop(); }
 
-    void Start(const std::shared_ptr<Job>& job) {
+    void Start(const std::shared_ptr<Job>& job, bool first) {
         std::lock_guard lock(_mutex);
-        _queue.push_back(job);
+        if (first) _queue.push_front(job);
+        else _queue.push_back(job);
         if (_threads.size() < ThreadCount() && _threads.size() < _queue.size() + _busy) {
             try {
                 _threads.emplace_back([this] { Run(); });
             } catch (const std::system_error&) {
                 // No thread to be had: with none at all, the job is read when it is asked for.
                 if (_threads.empty()) {
-                    _queue.pop_back();
+                    if (first) _queue.pop_front();
+                    else _queue.pop_back();
                     job->dropped = true;
                     job->done = true;
                     return;
@@ -215,7 +217,7 @@ std::shared_ptr<const Template> Resources::Load(std::string_view path) {
     return t;
 }
 
-void Resources::Preload(World& world, std::string_view path) {
+void Resources::Preload(World& world, std::string_view path, bool first) {
     if (t_loaderThread) return;
     Cache& cache = GetCache();
     std::string name = FileName(path);
@@ -224,7 +226,7 @@ void Resources::Preload(World& world, std::string_view path) {
     auto job = std::make_shared<Job>();
     job->name = name;
     cache.preloads.emplace(std::move(name), job);
-    GetLoader().Start(job);
+    GetLoader().Start(job, first);
 }
 
 void Resources::StopLoading() {

@@ -21,7 +21,8 @@ public:
     // is logged until that Load: the log and the template are the same whenever the work ends.
     // The world holds the work: reads it never took are dropped with it, and ones in flight are
     // waited for.
-    static void Preload(World& world, std::string_view path);
+    // `first`: ahead of every read not yet started (the one a first frame waits on longest).
+    static void Preload(World& world, std::string_view path, bool first = false);
     // Drops the reads not started and waits for those in flight (the data folder changes, the
     // world that asked goes).
     static void StopLoading();

@@ -21,8 +21,20 @@ using Plugins::QorvStats::PlayerStats;
 void LevelController::OnCreate() {
     Singleton::OnCreate();  // a duplicate stops here and never listens
     _registered = true;
-    // Every level starts reading now, on loader threads, while the rest of the scene loads and
-    // starts. Bad entries say so when the list is checked.
+    // The level shown first starts reading now, on a loader thread, while the rest of the scene
+    // loads and starts; the others once it is made (PreloadLevels), so that they do not slow it.
+    if (const std::string first = GetLevelPath(PlayerLevelOrFirst()); !first.empty() && engine::Resources::Check(first).empty())
+        engine::Resources::Preload(GetWorld(), first, true);
+}
+
+int LevelController::PlayerLevelOrFirst() {
+    int level = 1;
+    engine::World::Guard(this, "reading the player level", [&] { level = PlayerData::Instance().PlayerLevel(); });
+    return level;
+}
+
+void LevelController::PreloadLevels() {
+    // Bad entries say so when the list is checked.
     for (const std::string& name : _levelList)
         if (engine::Resources::Check(kLevelPathPrefix + name).empty())
             engine::Resources::Preload(GetWorld(), kLevelPathPrefix + name);
@@ -44,11 +56,10 @@ void LevelController::OnFirstFrame() {
     _levelListValid = ValidateLevelList();
     // A broken list keeps the loading screen up; there is nothing sound to show instead.
     if (!_levelListValid) return;
-    // Only the level shown first is waited for (LoadLevel takes it); the others go on reading on
-    // the loader threads while it fades in and is played.
-    int level = 1;
-    engine::World::Guard(this, "reading the player level", [&] { level = PlayerData::Instance().PlayerLevel(); });
-    LoadLevel(level);
+    // Only the level shown first is waited for (LoadLevel takes it); the others read on the
+    // loader threads while it fades in and is played.
+    LoadLevel(PlayerLevelOrFirst());
+    PreloadLevels();
 }
 
 bool LevelController::ValidateLevelList() const {

@@ -69,6 +69,10 @@ public:
 
     // Every entry names an existing template; false (with an error naming what) otherwise.
     bool ValidateLevelList() const;
+    // The saved player level, or 1 when it cannot be read.
+    int PlayerLevelOrFirst();
+    // Starts reading every listed level not yet read.
+    void PreloadLevels();
 
     template <class Archive>
     void Fields(Archive& ar) {
