@@ -4,6 +4,26 @@
 
 namespace engine {
 
+const OrderedJson* Archive::FindMember(const OrderedJson& node, std::string_view key, std::size_t& next) {
+    if (!node.is_object()) return nullptr;
+    const auto& members = node.get_ref<const OrderedJson::object_t&>();
+    const auto begin = members.begin();
+    const std::size_t n = members.size();
+    const std::size_t from = next < n ? next : 0;
+    auto look = [&](std::size_t lo, std::size_t hi) -> const OrderedJson* {
+        for (std::size_t i = lo; i < hi; ++i) {
+            const auto& member = *(begin + static_cast<std::ptrdiff_t>(i));
+            if (member.first != key) continue;
+            next = i + 1;
+            return &member.second;
+        }
+        return nullptr;
+    };
+    if (const OrderedJson* found = look(from, n)) return found;
+    return look(0, from);
+}
+
+
 namespace detail {
 
 void AppendPointerToken(std::string& pointer, std::string_view key) {

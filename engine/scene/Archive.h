@@ -347,7 +347,11 @@ private:
         const char* from;
         std::size_t size;
         const OrderedJson* node;  // the source's data, or null: every field
+        std::size_t next = 0;     // in `node`, the member after the one found last
     };
+    // The member `key` of an object node (null: none), looked for from `next` on and then from
+    // the start, since fields mostly come in the order they were written; `next` moves past it.
+    static const OrderedJson* FindMember(const OrderedJson& node, std::string_view key, std::size_t& next);
     const OrderedJson* _cloneNode = nullptr;
     bool _cloning = false;
     bool _cloneFromLive = false;
@@ -364,12 +368,11 @@ void Archive::Field(std::string_view key, T& value) {
     if (_cloning) {
         if (Failed() || _cloneFrames.empty()) return;
         // The field sits at the same place in the source as in the record being filled.
-        const CloneFrame& f = _cloneFrames.back();
+        CloneFrame& f = _cloneFrames.back();
         const OrderedJson* node = nullptr;
         if (f.node) {
-            auto it = f.node->find(key);
-            if (it == f.node->end()) return;  // not given: the code default stays
-            node = &*it;
+            node = FindMember(*f.node, key, f.next);
+            if (!node) return;  // not given: the code default stays
         }
         const char* at = reinterpret_cast<const char*>(&value);
         if (at < f.to || at + sizeof(T) > f.to + f.size)
