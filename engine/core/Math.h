@@ -4,6 +4,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -85,6 +87,15 @@ inline Quat AxisTurn(float degrees, const Vec3& axis) {
 // Rotation from Euler angles in degrees (z, then x, then y) and back (each in [0, 360)).
 // Inline: it runs for every turning object every frame, and a call hands the result through memory.
 inline Quat Euler(const Vec3& degrees) {
+    // A turn about y alone (x and z exactly +0, as a spin about the upright axis has): the
+    // products with the two identity turns come to (cos, +0, sin, +0) to the bit whenever the
+    // sine and cosine are finite and not zero, so they are left out.
+    if (std::bit_cast<std::uint32_t>(degrees.x) == 0 && std::bit_cast<std::uint32_t>(degrees.z) == 0) {
+        const float half = degrees.y * Deg2Rad * 0.5f;
+        const float c = std::cos(half);
+        const float s = std::sin(half);
+        if (c != 0 && s != 0 && std::isfinite(c) && std::isfinite(s)) return Quat(c, 0.0f, s, 0.0f);
+    }
     const Quat qx = detail::AxisTurn(degrees.x, Vec3(1, 0, 0));
     const Quat qy = detail::AxisTurn(degrees.y, Vec3(0, 1, 0));
     const Quat qz = detail::AxisTurn(degrees.z, Vec3(0, 0, 1));

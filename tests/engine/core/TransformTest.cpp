@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -177,6 +183,34 @@ TEST(MathTest, EulerAppliesZThenXThenY) {
     // Yaw 90 turns forward to the right; pitch 90 turns it down.
     ExpectNear(math::Euler(0, 90, 0) * math::Forward(), {1, 0, 0});
     ExpectNear(math::Euler(90, 0, 0) * math::Forward(), {0, -1, 0});
+}
+
+// A turn about y alone takes a shorter way; it must give the very bits of the three turns
+// multiplied out, whatever the angle (signs of zero included).
+TEST(MathTest, EulerAboutYAloneIsTheFullProductToTheBit) {
+    const auto full = [](const Vec3& d) {
+        return math::detail::AxisTurn(d.y, Vec3(0, 1, 0)) * math::detail::AxisTurn(d.x, Vec3(1, 0, 0)) *
+               math::detail::AxisTurn(d.z, Vec3(0, 0, 1));
+    };
+    const auto bits = [](const Quat& q) {
+        return std::array<std::uint32_t, 4>{std::bit_cast<std::uint32_t>(q.w), std::bit_cast<std::uint32_t>(q.x),
+                                            std::bit_cast<std::uint32_t>(q.y), std::bit_cast<std::uint32_t>(q.z)};
+    };
+    std::vector<float> angles = {0.0f, -0.0f, 90.0f, -90.0f, 180.0f, -180.0f, 360.0f, 720.0f, 1e-30f, -1e-30f, 1e30f,
+                                 std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::infinity(),
+                                 std::numeric_limits<float>::quiet_NaN()};
+    engine::Random random(11);
+    for (int i = 0; i < 200000; ++i) angles.push_back(random.Range(-2000.0f, 2000.0f));
+    for (float y : angles)
+        for (const Vec3& d : {Vec3(0, y, 0), Vec3(-0.0f, y, 0), Vec3(0, y, -0.0f), Vec3(1e-3f, y, 0)}) {
+            const Quat fast = math::Euler(d);
+            const Quat slow = full(d);
+            if (std::isnan(slow.w)) {
+                EXPECT_TRUE(std::isnan(fast.w)) << y;
+                continue;
+            }
+            ASSERT_EQ(bits(fast), bits(slow)) << "y = " << y << ", x = " << d.x << ", z = " << d.z;
+        }
 }
 
 TEST(MathTest, EulerRoundTripsIntoZeroTo360) {
