@@ -1,6 +1,7 @@
 #include "engine/animation/AimConstraint.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/World.h"
@@ -49,8 +50,13 @@ void AimConstraint::Apply() {
     if (math::SqrMagnitude(toTarget) < 1e-12f || math::SqrMagnitude(_aimAxis) < 1e-12f) return;
     const Quat restWorld = t.Rotation();
     // The rotation that takes the aim axis (with its up axis) onto the target direction.
-    const Quat axisFrame = math::LookRotation(math::SafeNormalize(_aimAxis), _upAxis);
-    const Quat aim = math::LookRotation(math::SafeNormalize(toTarget), _worldUp) * glm::inverse(axisFrame);
+    if (!_framed || std::memcmp(&_framedAim, &_aimAxis, sizeof(Vec3)) != 0 || std::memcmp(&_framedUp, &_upAxis, sizeof(Vec3)) != 0) {
+        _axisFrame = math::LookRotation(math::SafeNormalize(_aimAxis), _upAxis);
+        _framedAim = _aimAxis;
+        _framedUp = _upAxis;
+        _framed = true;
+    }
+    const Quat aim = math::LookRotation(math::SafeNormalize(toTarget), _worldUp) * glm::inverse(_axisFrame);
     t.SetRotation(math::Slerp(restWorld, aim, weight));
 }
 

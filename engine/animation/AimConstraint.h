@@ -46,6 +46,11 @@ private:
     Vec3 _upAxis{0, 1, 0};
     Vec3 _worldUp{0, 1, 0};
     Quat _rest{1, 0, 0, 0};
+    // The turn that takes the aim axis (with its up axis) onto +z, kept with the axes it was
+    // made from: they seldom change, and it is the same turn to the bit while they don't.
+    Vec3 _framedAim{0}, _framedUp{0};
+    Quat _axisFrame{1, 0, 0, 0};
+    bool _framed = false;
 };
 
 }  // namespace engine

@@ -361,6 +361,9 @@ void Physics::Refresh(Proxy& p) {
     c->_placeLookedAt = Transform::PoseClock();
     // Reported, but the same pose to the bit (set to what it was): nothing to rebuild.
     if (!p.changed && SameBits(pose, c->_pose)) return;
+    // Only a turn can leave the volume as it was (a ball turning about its centre); after a move
+    // or a change of scale the comparison below is left out, and the pairs are tested afresh.
+    const bool turnedOnly = SameBits(pose.position, c->_pose.position) && SameBits(pose.scale, c->_pose.scale);
     c->_pose = pose;
     const bool settings = p.changed;
     p.changed = false;
@@ -371,7 +374,7 @@ void Physics::Refresh(Proxy& p) {
     p.object->GetTransform().SetQuietTurns(alone ? c->_turnsKeepingShape : kTurnsNone);
     const CollisionShape shape = c->BuildShape(pose);
     // A sphere turning about its centre keeps its volume to the bit: no pair can change.
-    if (!settings && SameBits(shape, c->_shape)) return;
+    if (!settings && turnedOnly && SameBits(shape, c->_shape)) return;
     MarkMoved(p);
     p.trigger = c->_isTrigger;
     c->_shape = shape;
