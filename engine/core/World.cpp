@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include <fmt/format.h>
 
@@ -58,8 +59,14 @@ World::World(WorldOptions options)
     _unstarted.reserve(1024);
 }
 
+std::size_t detail::NextSystemSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1);
+}
+
 World::~World() {
     Teardown();
+    _systemBySlot.clear();
     _systems.clear();
     // Worlds need not die in the order they were made: unlink this one wherever it sits.
     if (g_current == this) {

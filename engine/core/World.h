@@ -65,6 +65,16 @@ struct WorldOptions {
     int screenHeight = 1920;
 };
 
+namespace detail {
+// A small number for each system type, the same in every world: its place in the lookup table.
+std::size_t NextSystemSlot();
+template <class T>
+std::size_t SystemSlot() {
+    static const std::size_t slot = NextSystemSlot();
+    return slot;
+}
+}  // namespace detail
+
 // Loaded scenes, persistent objects and the frame loop.
 class World {
 public:
@@ -277,6 +287,7 @@ private:
     mutable std::vector<int> _typeListSlots;   // the slots asked for, in order
 
     std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> _systems;
+    std::vector<WorldSystem*> _systemBySlot;  // by SystemSlot<T>(): found without comparing type names
     std::vector<WorldSystem*> _phaseSystems[13];
 
     int _screenWidth;
@@ -344,6 +355,9 @@ T& World::GetSystem() {
     T* raw = system.get();
     const std::uint32_t phases = raw->Phases();
     _systems.emplace_back(std::type_index(typeid(T)), std::move(system));
+    const std::size_t slot = detail::SystemSlot<T>();
+    if (slot >= _systemBySlot.size()) _systemBySlot.resize(slot + 1, nullptr);
+    _systemBySlot[slot] = raw;
     for (int p = 0; p < 13; ++p)
         if (phases & (1u << p)) _phaseSystems[p].push_back(raw);
     return *raw;
@@ -351,9 +365,8 @@ T& World::GetSystem() {
 
 template <class T>
 T* World::FindSystem() const {
-    for (const auto& [type, system] : _systems)
-        if (type == std::type_index(typeid(T))) return static_cast<T*>(system.get());
-    return nullptr;
+    const std::size_t slot = detail::SystemSlot<T>();
+    return slot < _systemBySlot.size() ? static_cast<T*>(_systemBySlot[slot]) : nullptr;
 }
 
 template <class F>
