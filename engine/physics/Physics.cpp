@@ -316,8 +316,6 @@ bool NegativeZero(float v) { return v == 0 && std::signbit(v); }
 constexpr int kTurnsNone = -1;
 constexpr int kTurnsAny = math::kAnyAxis;
 
-bool AboutAxis(const Quat& q, int axis) { return math::TurnsAbout(q, axis); }
-
 int TurnsKeepingShape(const Vec3& center, const WorldPose& pose, const Transform& t) {
     if (!Finite(pose.position) || !Finite(pose.scale)) return kTurnsNone;
     const Vec3 offset = pose.scale * center;
@@ -336,7 +334,7 @@ int TurnsKeepingShape(const Vec3& center, const WorldPose& pose, const Transform
             if (i != axis && NegativeZero(offset[i])) return kTurnsNone;
     }
     for (const Transform* p = &t; p; p = p->Parent())
-        if (!AboutAxis(p->LocalRotation(), axis)) return kTurnsNone;
+        if (!math::TurnsAbout(p->LocalRotation(), axis)) return kTurnsNone;
     return axis;
 }
 
@@ -355,7 +353,7 @@ void Physics::Refresh(Proxy& p) {
     // cannot change the volume (a coin spinning about its upright axis): nothing to rebuild. The shape still matches `_pose`,
     // which is all the pose test below needs.
     if (!p.changed && c->_turnsKeepingShape != kTurnsNone && !t.PlaceChangedSince(c->_placeLookedAt) &&
-        AboutAxis(t.LocalRotation(), c->_turnsKeepingShape))
+        math::TurnsAbout(t.LocalRotation(), c->_turnsKeepingShape))
         return;
     const WorldPose pose = WorldPose::Of(t);
     c->_placeLookedAt = Transform::PoseClock();

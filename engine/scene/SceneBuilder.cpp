@@ -111,23 +111,14 @@ void SceneBuilder::ParseNode(const OrderedJson& j, int parent) {
     _nodes.back().parent = parent;
     {
         Node& n = _nodes.back();
-        if (m[kName]) {
-            Archive::PathScope at(_archive, "name");
-            _archive.ReadHere(*m[kName], n.name);
-        }
-        if (m[kTag]) {
-            Archive::PathScope at(_archive, "tag");
-            _archive.ReadHere(*m[kTag], n.tag);
-        }
+        ReadMember(m[kName], "name", n.name);
+        ReadMember(m[kTag], "tag", n.tag);
         if (m[kLayer]) {
             Archive::PathScope at(_archive, "layer");
             _archive.ReadHere(*m[kLayer], n.layer);
             if (!_archive.Failed() && (n.layer < 0 || n.layer > 31)) _archive.Fail("a layer is 0-31");
         }
-        if (m[kActive]) {
-            Archive::PathScope at(_archive, "active");
-            _archive.ReadHere(*m[kActive], n.active);
-        }
+        ReadMember(m[kActive], "active", n.active);
         if (m[kPersistent]) {
             Archive::PathScope at(_archive, "persistent");
             _archive.ReadHere(*m[kPersistent], n.persistent);
@@ -169,18 +160,9 @@ void SceneBuilder::ParseTransform(const OrderedJson& j, Node& n) {
     std::array<const OrderedJson*, kTransformKeys.size()> m;
     const std::string* unknown = nullptr;
     if (!Members(j, kTransformKeys, m, unknown)) return FailMember(*unknown, "unknown member of a transform");
-    if (m[0]) {
-        Archive::PathScope at(_archive, "position");
-        _archive.ReadHere(*m[0], n.position);
-    }
-    if (m[1]) {
-        Archive::PathScope at(_archive, "rotation");
-        _archive.ReadHere(*m[1], n.rotation);
-    }
-    if (m[2]) {
-        Archive::PathScope at(_archive, "scale");
-        _archive.ReadHere(*m[2], n.scale);
-    }
+    ReadMember(m[0], "position", n.position);
+    ReadMember(m[1], "rotation", n.rotation);
+    ReadMember(m[2], "scale", n.scale);
 }
 
 void SceneBuilder::ParseComponent(const OrderedJson& j, int nodeIndex) {
@@ -198,10 +180,7 @@ void SceneBuilder::ParseComponent(const OrderedJson& j, int nodeIndex) {
 
     PlannedComponent pc;
     pc.entry = entry;
-    if (m[kEnabled]) {
-        Archive::PathScope at(_archive, "enabled");
-        _archive.ReadHere(*m[kEnabled], pc.enabled);
-    }
+    ReadMember(m[kEnabled], "enabled", pc.enabled);
     if (_archive.Failed()) return;
     pc.instance = entry->create();
     pc.raw = pc.instance.get();

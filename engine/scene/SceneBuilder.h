@@ -105,6 +105,13 @@ private:
     void ParseNode(const OrderedJson& j, int parent);
     void ParseTransform(const OrderedJson& j, Node& node);
     void ParseComponent(const OrderedJson& j, int nodeIndex);
+    // A member that was given (null: the value stays as it is), read under its key in the path.
+    template <class T>
+    void ReadMember(const OrderedJson* member, std::string_view key, T& into) {
+        if (!member) return;
+        Archive::PathScope at(_archive, key);
+        _archive.ReadHere(*member, into);
+    }
     void AddId(const OrderedJson& j, IdTarget target);
     void FailMember(const std::string& key, std::string_view message);
     void CheckReferences();

@@ -69,10 +69,6 @@ public:
 
     // Every entry names an existing template; false (with an error naming what) otherwise.
     bool ValidateLevelList() const;
-    // The saved player level, or 1 when it cannot be read.
-    int PlayerLevelOrFirst();
-    // Starts reading every listed level not yet read.
-    void PreloadLevels();
 
     template <class Archive>
     void Fields(Archive& ar) {
@@ -80,6 +76,10 @@ public:
     }
 
 private:
+    // The saved player level, or 1 when it cannot be read.
+    int PlayerLevelOrFirst();
+    // Starts reading every listed level not yet read.
+    void PreloadLevels();
     engine::Routine EndGameRoutine(bool success);
     void OnFadedOut();
     void OnActiveViewChanged();
